@@ -1,0 +1,56 @@
+#include "core/Calculator.h"
+
+#include "core/Errors.h"
+#include "core/NumberText.h"
+
+namespace dentaku {
+
+Calculator::Calculator(WindowOps& window, std::string_view programPath)
+    : window_(window),
+      applicationTitle_(ApplicationTitle(programPath)),
+      mathReport_{window, ProgramFileName(programPath)} {}
+
+void Calculator::Click(Control control) {
+  try {
+    Run(control);
+  } catch (const Exception& error) {
+    window_.ShowBox({BoxKind::Error, applicationTitle_, DialogText(error.Message())});
+  }
+}
+
+void Calculator::Run(Control control) {
+  const int c = static_cast<int>(control);
+  if (control <= Control::Button9) return DigitKey(static_cast<char>('0' + c));
+  if (control >= Control::ButtonM_A && control <= Control::ButtonM_F) {
+    return StoreKey(c - static_cast<int>(Control::ButtonM_A));
+  }
+  if (control >= Control::ButtonMemAR && control <= Control::Button11) {
+    return RecallKey(c - static_cast<int>(Control::ButtonMemAR));
+  }
+  if (control >= Control::ButtonM_AClr && control <= Control::ButtonM_FClr) {
+    return ClearRegisterKey(c - static_cast<int>(Control::ButtonM_AClr));
+  }
+  switch (control) {
+    case Control::ButtonDot: return DotKey();
+    case Control::ButtonMinPlus: return MinPlusKey();
+    case Control::ButtonPlus: return OperatorKey(kOpAdd);
+    case Control::ButtonMinus: return OperatorKey(kOpSubtract);
+    case Control::ButtonKakeru: return OperatorKey(kOpMultiply);
+    case Control::ButtonWaru: return OperatorKey(kOpDivide);
+    case Control::ButtonEq: return EqualsKey();
+    case Control::ButtonSqrt: return SqrtKey();
+    case Control::ButtonShisu: return ShisuKey();
+    case Control::ButtonPI: return PiKey();
+    case Control::ButtonClear: return ClearKey();
+    case Control::ButtonAllClear: return AllClearKey();
+    case Control::ButtonErrorClr: return ErrorClrClick();
+    case Control::Button12: return Button12Click();
+    default: return;  // every other control is handled above
+  }
+}
+
+void Calculator::Exit() { window_.CloseMainWindow(); }
+
+double Calculator::DisplayValue() const { return TextValue(state_.Edit1.view()); }
+
+}  // namespace dentaku

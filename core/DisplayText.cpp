@@ -1,0 +1,47 @@
+#include "core/DisplayText.h"
+
+namespace dentaku {
+
+void DisplayText::assign(std::string_view text) {
+  buffer_.assign(text);
+  start_ = 0;
+  dot_ = Dot::Unknown;
+}
+
+void DisplayText::clear() {
+  buffer_.clear();
+  start_ = 0;
+  dot_ = Dot::Absent;
+}
+
+void DisplayText::push_back(char c) {
+  buffer_.push_back(c);
+  if (c == '.') dot_ = Dot::Present;
+}
+
+void DisplayText::push_front(char c) {
+  if (start_ == 0) {
+    // Leave as much room in front as the text is long, so that a run of
+    // sign changes costs amortised constant time.
+    const std::size_t room = size() + 8;
+    buffer_.insert(0, room, ' ');
+    start_ = room;
+  }
+  buffer_[--start_] = c;
+  if (c == '.') dot_ = Dot::Present;
+}
+
+void DisplayText::pop_front() {
+  if (buffer_[start_] == '.') dot_ = Dot::Unknown;
+  ++start_;
+  if (start_ == buffer_.size()) clear();
+}
+
+bool DisplayText::containsDot() const {
+  if (dot_ == Dot::Unknown) {
+    dot_ = view().find('.') == std::string_view::npos ? Dot::Absent : Dot::Present;
+  }
+  return dot_ == Dot::Present;
+}
+
+}  // namespace dentaku

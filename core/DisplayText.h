@@ -1,0 +1,40 @@
+#pragma once
+// The text of the display field. Entry keys append a digit, add or remove a
+// leading "-" and look for a "."; on a display of any length each of these
+// costs amortised constant time, because the text keeps spare room at both
+// ends and remembers whether it holds a ".".
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace dentaku {
+
+class DisplayText {
+ public:
+  DisplayText() = default;
+  explicit DisplayText(std::string_view text) { assign(text); }
+
+  std::string_view view() const { return {buffer_.data() + start_, buffer_.size() - start_}; }
+  std::string str() const { return std::string(view()); }
+  std::size_t size() const { return buffer_.size() - start_; }
+  bool empty() const { return size() == 0; }
+  char front() const { return buffer_[start_]; }
+
+  void assign(std::string_view text);
+  void clear();
+  void push_back(char c);
+  void push_front(char c);
+  void pop_front();
+  bool containsDot() const;
+
+  friend bool operator==(const DisplayText& a, std::string_view b) { return a.view() == b; }
+
+ private:
+  enum class Dot : unsigned char { Unknown, Absent, Present };
+
+  std::string buffer_;
+  std::size_t start_ = 0;  // the text is buffer_[start_ ..]
+  mutable Dot dot_ = Dot::Absent;
+};
+
+}  // namespace dentaku

@@ -1,0 +1,49 @@
+// The digit keys, "．" and "+/-": they build the number in the display as
+// text and never read it as a number.
+#include "core/Calculator.h"
+
+namespace dentaku {
+
+void Calculator::DigitKey(char digit) {
+  auto& s = state_;
+  if (s.NewEntry == 1) s.Edit1.clear();
+  // A number never starts with a superfluous zero.
+  if (s.Edit1 == "0") {
+    s.Edit1.clear();
+  } else if (s.Edit1 == "-0") {
+    s.Edit1.assign("-");
+  }
+  s.Edit1.push_back(digit);
+  s.RepeatOperand = +0.0;
+  s.NewEntry = 0;
+}
+
+void Calculator::DotKey() {
+  auto& s = state_;
+  if (s.NewEntry == 1) {
+    s.Edit1.assign("0");
+  } else if (s.Edit1.containsDot()) {
+    return;  // a number holds at most one point; nothing changes at all
+  }
+  // The key writes "." whatever the regional decimal separator is.
+  s.Edit1.push_back('.');
+  s.RepeatOperand = +0.0;
+  s.NewEntry = 0;
+}
+
+void Calculator::MinPlusKey() {
+  auto& s = state_;
+  if (s.NewEntry == 1) s.Edit1.clear();
+  if (!s.Edit1.empty() && s.Edit1.front() == '-') {
+    s.Edit1.pop_front();
+  } else {
+    s.Edit1.push_front('-');
+  }
+  s.RepeatOperand = +0.0;
+  s.NewEntry = 0;
+  // An empty display or a lone "-" is no number: the overlay says so.
+  if (s.Edit1.empty()) s.Button12Visible = true;
+  if (s.Edit1 == "-") s.Button12Visible = true;
+}
+
+}  // namespace dentaku

@@ -1,0 +1,46 @@
+// "√", "e^x" and "π": they act on the display at once and leave the waiting
+// operation alone.
+#include "core/Calculator.h"
+#include "core/NumberText.h"
+
+namespace dentaku {
+
+void Calculator::SqrtKey() {
+  auto& s = state_;
+  if (s.NewEntry == 0) s.Operand = DisplayValue();
+  const double root = Narrow(MathSqrt(DisplayValue(), mathReport_));
+  SetDisplay(GeneralText(root));
+  // Read back: Accum holds the value as shown, and "NAN" fails here.
+  s.Accum = DisplayValue();
+  s.NewEntry = 0;
+}
+
+void Calculator::ShisuKey() {
+  auto& s = state_;
+  if (s.NewEntry == 0) s.Operand = DisplayValue();
+  const double x = DisplayValue();
+  if (x > kExpLimit) {
+    window_.ShowBox({BoxKind::Refusal, std::string(kRefusalCaption), std::string(kRefusalText)});
+    return;
+  }
+  SetDisplay(GeneralText(Narrow(MathExp(x, mathReport_))));
+  s.Accum = DisplayValue();
+  s.NewEntry = 0;
+}
+
+void Calculator::PiKey() {
+  auto& s = state_;
+  if (s.NewEntry == 1) SetDisplay("0");
+  if (s.Edit1 == "0") {
+    SetDisplay(GeneralText(kPi));
+  } else if (s.Edit1 == "-0") {
+    SetDisplay(GeneralText(-kPi));
+  } else {
+    // The text itself goes into the product, not a value read from it.
+    SetDisplay(TextProduct(s.Edit1.view(), kPi));
+  }
+  s.RepeatOperand = +0.0;
+  s.NewEntry = 0;
+}
+
+}  // namespace dentaku

@@ -1,0 +1,15 @@
+// The six memory registers hold texts: store and recall copy them exactly.
+#include "core/Calculator.h"
+
+namespace dentaku {
+
+void Calculator::StoreKey(int reg) { state_.EditMem[reg] = state_.Edit1.str(); }
+
+void Calculator::RecallKey(int reg) {
+  SetDisplay(state_.EditMem[reg]);
+  state_.NewEntry = 0;
+}
+
+void Calculator::ClearRegisterKey(int reg) { state_.EditMem[reg] = "0"; }
+
+}  // namespace dentaku

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what dentaku needs to build, test and run on Debian 12.
+# Does nothing unless run as root; otherwise the packages must be there.
+set -euo pipefail
+packages=(
+  build-essential cmake ninja-build pkg-config
+  googletest libgtest-dev libbenchmark-dev
+  qt6-base-dev libgl1-mesa-dev fonts-ipafont-gothic
+  xvfb xauth
+)
+if [ "$(id -u)" -ne 0 ]; then
+  echo "install-deps: not root, assuming these are installed: ${packages[*]}" >&2
+  exit 0
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends "${packages[@]}"

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "core/Errors.h"
+#include "core/Extended.h"
+#include "core/FloatEnv.h"
+#include "tests/keys/KeyPad.h"
+
+namespace dentaku::testing {
+namespace {
+
+TEST(DialogText, AppendsAFullStopAfterCharactersAboveIt) {
+  struct Case {
+    const char* message;
+    const char* text;
+  };
+  for (const Case& c : {Case{"", ""}, Case{"abc", "abc."}, Case{"abc.", "abc."},
+                        Case{"a-", "a-"}, Case{"a,", "a,"}, Case{"a ", "a "},
+                        Case{"a/", "a/."}, Case{"0 による浮動小数点数除算", "0 による浮動小数点数除算."},
+                        Case{"'' は浮動小数点数ではありません", "'' は浮動小数点数ではありません."}}) {
+    EXPECT_EQ(DialogText(c.message), c.text) << c.message;
+  }
+}
+
+TEST(ApplicationTitle, IsTheFileNameCutAtItsFirstDot) {
+  EXPECT_EQ(ApplicationTitle("/opt/bin/MYPROG.EXE"), "Myprog");
+  EXPECT_EQ(ApplicationTitle("/usr/bin/dentaku"), "dentaku");
+  EXPECT_EQ(ApplicationTitle("./Dentaku.Tool.bin"), "Dentaku");
+  EXPECT_EQ(ProgramFileName("/opt/bin/MYPROG.EXE"), "MYPROG.EXE");
+  EXPECT_EQ(ProgramFileName("dentaku"), "dentaku");
+}
+
+TEST(Errors, CarryTheirMessagesAndClasses) {
+  EXPECT_EQ(EOverflow().Message(), "浮動小数点数のオーバーフロー");
+  EXPECT_EQ(EInvalidOp().Message(), "不正な浮動小数点数演算命令");
+  EXPECT_EQ(EZeroDivide().Message(), "0 による浮動小数点数除算");
+  EXPECT_EQ(EUnderflow().Message(), "浮動小数点数のアンダーフロー");
+  EXPECT_EQ(EVariantError().Message(), "バリアントの型変換が不正です");
+  EXPECT_EQ(EConvertError(" 1 2\t").Message(), "' 1 2\t' は浮動小数点数ではありません");
+  const EMathError& math = EOverflow();
+  EXPECT_STREQ(math.ClassName(), "EOverflow");
+}
+
+TEST(Narrow, RaisesOverflowOnlyForFiniteValuesBeyondTheDoubleRange) {
+  const Extended max = DBL_MAX;
+  EXPECT_EQ(Narrow(max), DBL_MAX);
+  EXPECT_THROW(Narrow(max * 2), EOverflow);
+  EXPECT_THROW(Narrow(-max * 2), EOverflow);
+  EXPECT_TRUE(std::isinf(Narrow(std::numeric_limits<Extended>::infinity())));
+  EXPECT_TRUE(std::isnan(Narrow(std::numeric_limits<Extended>::quiet_NaN())));
+  // Too small for a double: a denormal or zero, silently.
+  EXPECT_EQ(Narrow(static_cast<Extended>(DBL_TRUE_MIN) / 4), 0);
+  EXPECT_EQ(Narrow(static_cast<Extended>(DBL_MIN) / 4), DBL_MIN / 4);
+}
+
+TEST(CheckedArithmetic, TrapsInvalidOperationsAndDivisionByZero) {
+  const Extended inf = std::numeric_limits<Extended>::infinity();
+  EXPECT_THROW(CheckedSub(inf, inf), EInvalidOp);
+  EXPECT_THROW(CheckedMul(inf, 0), EInvalidOp);
+  EXPECT_THROW(CheckedDiv(0, 0), EInvalidOp);
+  EXPECT_THROW(CheckedDiv(1, 0), EZeroDivide);
+  EXPECT_EQ(CheckedDiv(1, 4), 0.25);
+}
+
+TEST(FloatEnv, IsTheCalculatorsAndSurvivesErrors) {
+  EXPECT_EQ(CurrentFloatEnv(), CalculatorFloatEnv());
+  KeyPad pad;
+  pad.Press("9 +/- √");
+  pad.Press("Clear 1" + std::string(308, '0') + " ＋ 1" + std::string(308, '0') + " ＋");
+  EXPECT_EQ(pad.Boxes().size(), 3u);
+  EXPECT_EQ(CurrentFloatEnv(), CalculatorFloatEnv());
+}
+
+}  // namespace
+}  // namespace dentaku::testing

@@ -1,0 +1,48 @@
+#pragma once
+// Presses key sequences on a calculator with a fake window, as the key
+// sequences are written: captions separated by blanks ("5 ＋ 3 ="). A token
+// of digits and "." presses one key per character ("10000000000", "0.1").
+// Memory keys are written "StoreA", "RecallA", "ClearA"; the overlays
+// "ErrorClr" and "Button12".
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Calculator.h"
+
+namespace dentaku::testing {
+
+class FakeWindow : public WindowOps {
+ public:
+  void ShowBox(const MessageBox& box) override { boxes.push_back(box); }
+  void CloseMainWindow() override { ++closeCount; }
+
+  std::vector<MessageBox> boxes;
+  int closeCount = 0;
+};
+
+inline constexpr std::string_view kProgramPath = "/usr/bin/dentaku";
+
+class KeyPad {
+ public:
+  KeyPad() : calc_(window_, kProgramPath) {}
+
+  // Presses the keys and returns the display after each token.
+  std::vector<std::string> Press(std::string_view sequence);
+  // The display after the whole sequence.
+  std::string PressAll(std::string_view sequence);
+
+  const CalcState& State() const { return calc_.State(); }
+  std::string Display() const { return calc_.State().Edit1.str(); }
+  Calculator& Calc() { return calc_; }
+  std::vector<MessageBox>& Boxes() { return window_.boxes; }
+
+ private:
+  FakeWindow window_;
+  Calculator calc_;
+};
+
+// The box that the error dialog shows for `message`, as it would show here.
+MessageBox ErrorBox(std::string_view dialogText);
+
+}  // namespace dentaku::testing
