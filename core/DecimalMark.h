@@ -5,10 +5,15 @@
 
 namespace dentaku {
 
+inline constexpr char kDefaultDecimalMark = '.';
+
 char DecimalMark();
 
 // Sets the separator from the regional settings' decimal separator text: its
-// first character when that is a single ASCII character, "." otherwise.
+// first character when that is an ASCII character that can stand between
+// digits. Anything else (no text, a multi-byte character, a control character
+// or blank, a digit, a sign, "E" or "e", which would make number texts
+// ambiguous) gives ".".
 void SetDecimalMark(std::string_view separator);
 
 }  // namespace dentaku

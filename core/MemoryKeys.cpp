@@ -3,13 +3,13 @@
 
 namespace dentaku {
 
-void Calculator::StoreKey(int reg) { state_.EditMem[reg] = state_.Edit1.str(); }
+void Calculator::StoreKey(int reg) { state_.EditMem[reg].assign(state_.Edit1.view()); }
 
 void Calculator::RecallKey(int reg) {
   SetDisplay(state_.EditMem[reg]);
   state_.NewEntry = 0;
 }
 
-void Calculator::ClearRegisterKey(int reg) { state_.EditMem[reg] = "0"; }
+void Calculator::ClearRegisterKey(int reg) { state_.EditMem[reg].assign(1, '0'); }
 
 }  // namespace dentaku

@@ -1,0 +1,157 @@
+#include "core/DecimalDigits.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "core/PowerOfTen.h"
+
+namespace dentaku {
+
+namespace {
+
+constexpr std::uint64_t kPowersOfTen[] = {
+    1ULL,
+    10ULL,
+    100ULL,
+    1'000ULL,
+    10'000ULL,
+    100'000ULL,
+    1'000'000ULL,
+    10'000'000ULL,
+    100'000'000ULL,
+    1'000'000'000ULL,
+    10'000'000'000ULL,
+    100'000'000'000ULL,
+    1'000'000'000'000ULL,
+    10'000'000'000'000ULL,
+    100'000'000'000'000ULL,
+    1'000'000'000'000'000ULL,
+    10'000'000'000'000'000ULL,
+    100'000'000'000'000'000ULL,
+    1'000'000'000'000'000'000ULL,
+};
+constexpr std::uint64_t kLowest18Digits = kPowersOfTen[kMaxSignificantDigits - 1];
+constexpr std::uint64_t kAbove18Digits = kPowersOfTen[kMaxSignificantDigits];
+
+// The 80-bit layout: 64-bit significand with explicit integer bit, then sign
+// and 15-bit biased exponent.
+struct ExtendedBits {
+  std::uint64_t significand;
+  int biasedExponent;
+};
+
+constexpr int kExponentBias = 16383;
+
+ExtendedBits BitsOf(Extended x) {
+  unsigned char bytes[sizeof(Extended)];
+  std::memcpy(bytes, &x, sizeof bytes);
+  std::uint64_t significand;
+  std::uint16_t signExponent;
+  std::memcpy(&significand, bytes, sizeof significand);
+  std::memcpy(&signExponent, bytes + sizeof significand, sizeof signExponent);
+  return {significand, signExponent & 0x7FFF};
+}
+
+// e with 2^e <= |x| < 2^(e+1), for a finite nonzero x (denormals included).
+int BinaryExponent(Extended x) {
+  const ExtendedBits bits = BitsOf(x);
+  if (bits.biasedExponent != 0) return bits.biasedExponent - kExponentBias;
+  return 63 - std::countl_zero(bits.significand) - (kExponentBias - 1 + 63);
+}
+
+// A nonnegative value below 2^64 rounded to an integer, to nearest, ties to
+// even, read straight from its significand.
+std::uint64_t RoundToInteger(Extended v) {
+  const ExtendedBits bits = BitsOf(v);
+  const int shift = 63 - (bits.biasedExponent - kExponentBias);
+  if (shift <= 0) return bits.significand;
+  if (shift > 64 || bits.significand == 0) return 0;
+  if (shift == 64) return bits.significand > (1ULL << 63) ? 1 : 0;  // [0.5, 1)
+  std::uint64_t integer = bits.significand >> shift;
+  const std::uint64_t rest = bits.significand & ((1ULL << shift) - 1);
+  const std::uint64_t half = 1ULL << (shift - 1);
+  if (rest > half || (rest == half && (integer & 1) != 0)) ++integer;
+  return integer;
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the `count` decimal digits of q (leading zeros included) into out.
+void WriteDigits(std::uint64_t q, int count, char* out) {
+  char* p = out + count;
+  while (count >= 2) {
+    const std::uint64_t pair = q % 100;
+    q /= 100;
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * pair, 2);
+    count -= 2;
+  }
+  if (count == 1) *--p = static_cast<char>('0' + q);
+}
+
+}  // namespace
+
+DecimalRecord DecimalDigits(Extended x, int maxDigits, int maxDecimals) {
+  DecimalRecord record;
+  if (std::isnan(x)) {
+    record.special = DecimalRecord::Special::NaN;
+    return record;
+  }
+  if (std::isinf(x)) {
+    record.special = DecimalRecord::Special::Infinity;
+    record.negative = x < 0;
+    return record;
+  }
+  if (x == 0) return record;
+
+  const Extended magnitude = std::fabs(x);
+  // E estimates the decimal exponent from the binary one (19728 / 2^16 is
+  // just below log10 2); the loop corrects it by one where needed.
+  int exponent = ((BinaryExponent(magnitude) * 19728) >> 16) + 1;
+  std::uint64_t scaled;
+  for (;;) {
+    scaled = RoundToInteger(ScaleByPowerOfTen(magnitude, kMaxSignificantDigits - exponent));
+    if (scaled >= kLowest18Digits) break;
+    --exponent;
+  }
+  while (scaled >= kAbove18Digits) {
+    scaled = RoundToInteger(static_cast<Extended>(scaled) / 10);
+    ++exponent;
+  }
+
+  long long kept = static_cast<long long>(exponent) + maxDecimals;
+  if (kept < 0) return record;  // too small for the decimals asked
+  if (kept > maxDigits) kept = maxDigits;
+  std::uint64_t digits = scaled;
+  int count = kMaxSignificantDigits;
+  if (kept < kMaxSignificantDigits) {
+    // Half up on the 18-digit string.
+    count = static_cast<int>(kept);
+    const std::uint64_t unit = kPowersOfTen[kMaxSignificantDigits - count];
+    digits = scaled / unit;
+    if (scaled % unit >= unit / 2 && ++digits == kPowersOfTen[count]) {
+      digits = 1;
+      count = 1;
+      ++exponent;
+    }
+  }
+  while (count > 0 && digits % 10 == 0) {
+    digits /= 10;
+    --count;
+  }
+  if (count == 0) return record;  // rounded to zero
+
+  WriteDigits(digits, count, record.digits);
+  record.digitCount = count;
+  record.exponent = exponent;
+  record.negative = x < 0;
+  return record;
+}
+
+}  // namespace dentaku
+

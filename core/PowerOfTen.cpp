@@ -1,0 +1,124 @@
+#include "core/PowerOfTen.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+
+namespace dentaku {
+
+namespace {
+
+constexpr int kSmallPowers = 32;   // 10^0 .. 10^31
+constexpr int kMiddlePowers = 16;  // 10^(32b), b < 16
+constexpr int kLargePowers = 10;   // 10^(512c), c < 10: up to 10^4608
+
+// 10^n as a big integer, rounded to a 64-bit significand (to nearest, ties to
+// even), computed exactly at compile time so that no digit depends on a
+// library's conversion.
+struct RoundedPower {
+  std::uint64_t significand = 0;  // top bit set
+  int exponent = 0;               // value = significand x 2^exponent
+};
+
+constexpr RoundedPower RoundPowerOfTen(int n) {
+  // 10^4608 < 2^15308: 240 words suffice.
+  std::array<std::uint64_t, 240> words{};
+  std::size_t used = 1;
+  words[0] = 1;
+  constexpr std::uint64_t kTen19 = 10'000'000'000'000'000'000ULL;
+  for (int done = 0; done < n;) {
+    std::uint64_t factor = 1;
+    int step = 0;
+    while (step < 19 && done + step < n) {
+      factor *= 10;
+      ++step;
+    }
+    if (step == 19) factor = kTen19;
+    unsigned __int128 carry = 0;
+    for (std::size_t i = 0; i < used; ++i) {
+      const unsigned __int128 product = static_cast<unsigned __int128>(words[i]) * factor + carry;
+      words[i] = static_cast<std::uint64_t>(product);
+      carry = product >> 64;
+    }
+    if (carry != 0) words[used++] = static_cast<std::uint64_t>(carry);
+    done += step;
+  }
+  const std::uint64_t top = words[used - 1];
+  const int topBits = 64 - std::countl_zero(top);
+  const int totalBits = static_cast<int>(used - 1) * 64 + topBits;
+  if (totalBits <= 64) {
+    const int shift = 64 - totalBits;
+    return {top << shift, -shift};
+  }
+  // The 64 bits below and including the highest one, and what lies below.
+  const int dropped = totalBits - 64;
+  auto bitAt = [&](int i) { return (words[static_cast<std::size_t>(i / 64)] >> (i % 64)) & 1U; };
+  std::uint64_t significand = 0;
+  for (int i = totalBits - 1; i >= dropped; --i) significand = (significand << 1) | bitAt(i);
+  const bool half = bitAt(dropped - 1) != 0;
+  bool belowHalf = false;
+  for (int i = dropped - 2; i >= 0 && !belowHalf; --i) belowHalf = bitAt(i) != 0;
+  int exponent = dropped;
+  if (half && (belowHalf || (significand & 1U) != 0)) {
+    if (++significand == 0) {
+      significand = 1ULL << 63;
+      ++exponent;
+    }
+  }
+  return {significand, exponent};
+}
+
+constexpr Extended PowerOfTwo(int e) {
+  Extended result = 1;
+  Extended base = e < 0 ? 0.5L : 2.0L;
+  for (int m = e < 0 ? -e : e; m != 0;) {
+    if (m & 1) result *= base;
+    m >>= 1;
+    if (m != 0) base *= base;  // never beyond the power asked for
+  }
+  return result;
+}
+
+constexpr Extended PowerOfTen(int n) {
+  const RoundedPower p = RoundPowerOfTen(n);
+  return static_cast<Extended>(p.significand) * PowerOfTwo(p.exponent);
+}
+
+template <int Count, int Step>
+constexpr std::array<Extended, Count> PowerTable() {
+  std::array<Extended, Count> table{};
+  for (int i = 0; i < Count; ++i) table[static_cast<std::size_t>(i)] = PowerOfTen(i * Step);
+  return table;
+}
+
+constexpr auto kSmall = PowerTable<kSmallPowers, 1>();
+constexpr auto kMiddle = PowerTable<kMiddlePowers, 32>();
+constexpr auto kLarge = PowerTable<kLargePowers, 512>();
+
+static_assert(kSmall[27] == 1e27L, "10^27 is exact in extended");
+
+}  // namespace
+
+Extended ScaleByPowerOfTen(Extended v, std::int64_t k) {
+  if (k == 0) return v;
+  const bool up = k > 0;
+  const std::uint64_t m = up ? static_cast<std::uint64_t>(k) : 0 - static_cast<std::uint64_t>(k);
+  const std::size_t a = m % 32;
+  const std::size_t b = (m / 32) % 16;
+  std::uint64_t c = m / 512;
+  auto apply = [&](Extended factor) { v = up ? v * factor : v / factor; };
+  apply(kSmall[a]);
+  if (b > 0) apply(kMiddle[b]);
+  // A text of any length can ask for more than the table holds. Once the
+  // value is zero, infinite or NaN no further factor changes it.
+  while (c >= kLargePowers) {
+    if (v == 0 || !std::isfinite(v)) return v;
+    apply(kLarge[kLargePowers - 1]);
+    c -= kLargePowers - 1;
+  }
+  if (c > 0) apply(kLarge[c]);
+  return v;
+}
+
+}  // namespace dentaku

@@ -1,0 +1,22 @@
+#include "core/Errors.h"
+#include "core/NumberText.h"
+
+namespace dentaku {
+
+// Reads the text as TextValue does, but any text that cannot be read as a
+// double, also one beyond the double range, is refused as the variant
+// conversion refuses it. The product is written in the general form, which
+// TextValue reads back.
+std::string TextProduct(std::string_view text, double y) {
+  double value;
+  try {
+    value = TextValue(text);
+  } catch (const EConvertError&) {
+    throw EVariantError();
+  } catch (const EOverflow&) {
+    throw EVariantError();
+  }
+  return GeneralText(Narrow(CheckedMul(value, y)));
+}
+
+}  // namespace dentaku

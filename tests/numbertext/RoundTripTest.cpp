@@ -1,0 +1,120 @@
+// Properties over many doubles, against the C library as an exact oracle.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/DecimalDigits.h"
+#include "core/Errors.h"
+#include "core/NumberText.h"
+
+namespace dentaku {
+namespace {
+
+// Doubles of every exponent (uniform bit patterns, denormals included) and
+// the kinds of values a calculation produces.
+std::vector<double> RandomDoubles() {
+  std::mt19937_64 random(0x5eed);
+  std::vector<double> values;
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t bits = random();
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    if (std::isfinite(x)) values.push_back(x);
+  }
+  std::uniform_int_distribution<int> small(1, 999999);
+  for (int i = 0; i < 50000; ++i) {
+    values.push_back(small(random) / 1000.0);
+    values.push_back(static_cast<double>(small(random)) / small(random));
+  }
+  return values;
+}
+
+// x rounded correctly to 18 significant digits, as (digits, E) with the
+// value 0.d1...d18 x 10^E.
+void CorrectEighteenDigits(Extended x, std::int64_t& digits, int& exponent) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17Le", std::fabs(x));
+  char plain[19] = {text[0]};
+  std::memcpy(plain + 1, text + 2, 17);
+  digits = std::atoll(plain);
+  exponent = std::atoi(std::strchr(text, 'e') + 1) + 1;
+}
+
+// The scaling may give an 18th digit one off the correctly rounded one, and
+// nothing worse.
+void ExpectEighteenDigitsWithinOne(Extended x) {
+  const DecimalRecord record = DecimalDigits(x, kMaxSignificantDigits, kUnlimitedDecimals);
+  std::int64_t ours = 0;
+  for (int i = 0; i < kMaxSignificantDigits; ++i) {
+    ours = ours * 10 + (i < record.digitCount ? record.digits[i] - '0' : 0);
+  }
+  std::int64_t correct;
+  int exponent;
+  CorrectEighteenDigits(x, correct, exponent);
+  // Compare at the lower exponent when a carry moved one of them up.
+  __int128 a = ours, b = correct;
+  if (record.exponent == exponent + 1) a *= 10;
+  if (exponent == record.exponent + 1) b *= 10;
+  const __int128 difference = a > b ? a - b : b - a;
+  EXPECT_TRUE(std::abs(record.exponent - exponent) <= 1 && difference <= 1)
+      << std::hexfloat << static_cast<double>(x) << ": " << ours << "E" << record.exponent
+      << " against " << correct << "E" << exponent;
+}
+
+TEST(RoundTrip, EighteenDigitsAreTheCorrectOnesWithinOneUnit) {
+  for (const double x : RandomDoubles()) {
+    if (x != 0) ExpectEighteenDigitsWithinOne(x);
+  }
+  for (const Extended x : {std::numeric_limits<Extended>::max(), std::numeric_limits<Extended>::min(),
+                           std::numeric_limits<Extended>::denorm_min(), Extended{DBL_MAX},
+                           Extended{DBL_MIN}, Extended{DBL_TRUE_MIN}, 1e4000L, 1e-4000L}) {
+    ExpectEighteenDigitsWithinOne(x);
+  }
+}
+
+// The general text holds the double to 15 digits: reading it back gives a
+// double within about half a unit of its 15th digit, and writing that double
+// again gives the same text.
+TEST(RoundTrip, GeneralTextIsReadBackWithin15Digits) {
+  for (const double x : RandomDoubles()) {
+    const std::string text = GeneralText(x);
+    double y;
+    try {
+      y = TextValue(text);
+    } catch (const EOverflow&) {
+      // Only the largest doubles round up beyond the double range.
+      EXPECT_GE(std::fabs(x), 1.797693134862315e308) << text;
+      continue;
+    }
+    const int exponent = x == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(x)))) + 1;
+    const long double unit = std::pow(10.0L, exponent - 15);
+    ASSERT_LE(std::fabs(static_cast<long double>(y) - x), 0.65L * unit + DBL_TRUE_MIN)
+        << std::hexfloat << x << " -> " << text;
+    if (std::fabs(x) >= DBL_MIN) {
+      ASSERT_EQ(GeneralText(y), text) << std::hexfloat << x;
+    }
+  }
+}
+
+TEST(RoundTrip, FailsOnlyWhereFifteenDigitsRoundBeyondTheDoubleRange) {
+  EXPECT_THROW(TextValue(GeneralText(std::nextafter(DBL_MAX, 0.0))), EOverflow);
+  EXPECT_THROW(TextValue(GeneralText(-std::nextafter(DBL_MAX, 0.0))), EOverflow);
+  // 1.7976931348623149e308 is the largest double with 18 digits below the
+  // half-up boundary ...2315.
+  const double below = 1.7976931348623149e308;
+  EXPECT_EQ(GeneralText(below), "1.79769313486231E308");
+  EXPECT_EQ(GeneralText(std::nextafter(below, DBL_MAX)), "1.79769313486232E308");
+  EXPECT_NEAR(TextValue(GeneralText(below)) / below, 1.0, 1e-14);
+}
+
+}  // namespace
+}  // namespace dentaku

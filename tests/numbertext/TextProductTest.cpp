@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/Errors.h"
+#include "core/NumberText.h"
+#include "tests/numbertext/NumberTextTesting.h"
+
+namespace dentaku {
+namespace {
+
+using testing::ErrorOf;
+
+constexpr double kPi = std::numbers::pi;
+#define VARIANT_ERROR "EVariantError: バリアントの型変換が不正です"
+
+TEST(TextProduct, WritesTheProductInTheGeneralForm) {
+  EXPECT_EQ(TextProduct("1", kPi), "3.14159265358979");
+  EXPECT_EQ(TextProduct("2", kPi), "6.28318530717959");
+  EXPECT_EQ(TextProduct("-1.5", kPi), "-4.71238898038469");
+  EXPECT_EQ(TextProduct(" 1E20 ", kPi), "3.14159265358979E20");
+  EXPECT_EQ(TextProduct("0", kPi), "0");
+  EXPECT_EQ(TextProduct("-0", kPi), "0");
+}
+
+TEST(TextProduct, ItsTextIsReadBackByTextValue) {
+  for (const char* text : {"3", "0.1", "123456.789", "-7.5E-200", "1E300", "5E-324"}) {
+    const double product = TextValue(text) * kPi;
+    EXPECT_NEAR(TextValue(TextProduct(text, kPi)) / product, 1.0, 1e-14) << text;
+  }
+}
+
+TEST(TextProduct, RefusesTextsThatAreNoNumber) {
+  for (const char* text : {"", "-", "+", "NAN", "INF", "1,5", "E5", "\t1", "2E308", "1E400", "1E5000"}) {
+    EXPECT_EQ(ErrorOf([&] { TextProduct(text, kPi); }), VARIANT_ERROR) << "'" << text << "'";
+  }
+}
+
+TEST(TextProduct, OverflowsBeyondTheDoubleRange) {
+  EXPECT_EQ(ErrorOf([] { TextProduct("1E308", kPi); }), "EOverflow: 浮動小数点数のオーバーフロー");
+  EXPECT_EQ(ErrorOf([] { TextProduct("-1.7976931348623157E308", 2); }),
+            "EOverflow: 浮動小数点数のオーバーフロー");
+}
+
+TEST(TextProduct, UsesTheDecimalMark) {
+  testing::ScopedDecimalMark comma(",");
+  EXPECT_EQ(TextProduct("2,5", 2), "5");
+  EXPECT_EQ(TextProduct("1", kPi), "3,14159265358979");
+  EXPECT_EQ(ErrorOf([] { TextProduct("2.5", kPi); }), VARIANT_ERROR);
+}
+
+}  // namespace
+}  // namespace dentaku

@@ -1,0 +1,44 @@
+#pragma once
+// One run of the calculator driven by text requests instead of clicks: each
+// request line gives exactly one JSON response line. Every message box is
+// answered OK at once and reported in the response of the click that showed it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Calculator.h"
+#include "core/WindowOps.h"
+
+namespace dentaku::replay {
+
+// The replay stands in for the calculator program, so its dialogs carry the
+// captions of a program file of this name.
+inline constexpr std::string_view kReplayProgramPath = "dentaku";
+
+class ReplaySession {
+ public:
+  ReplaySession();
+
+  // The response to one request line (without its line end), itself without
+  // a line end.
+  std::string Respond(std::string_view line);
+
+  // True once the calculator has closed its main window: the run is over.
+  bool Closed() const { return window_.closed; }
+
+ private:
+  struct Window : WindowOps {
+    std::vector<MessageBox> boxes;  // shown by the current click, in order
+    bool closed = false;
+    void ShowBox(const MessageBox& box) override { boxes.push_back(box); }
+    void CloseMainWindow() override { closed = true; }
+  };
+
+  std::string ClickResponse(Control control);
+  std::string ConversionResponse(std::string_view verb, std::string_view argument);
+
+  Window window_;
+  Calculator calculator_;  // after window_, which it refers to
+};
+
+}  // namespace dentaku::replay

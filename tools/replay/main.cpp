@@ -1,0 +1,61 @@
+// dentaku-replay: the calculator core driven from standard input, one request
+// per line, one JSON response line per request.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "core/FloatEnv.h"
+#include "tools/replay/ReplaySession.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: dentaku-replay [--help]\n"
+    "Runs the dentaku calculator core without a window. Reads one request per line\n"
+    "from standard input and writes one line of JSON per request to standard output.\n"
+    "Requests:\n"
+    "  CONTROL       click a control: Button0..Button9, ButtonDot, ButtonMinPlus,\n"
+    "                ButtonPlus, ButtonMinus, ButtonKakeru, ButtonWaru, ButtonEq,\n"
+    "                ButtonSqrt, ButtonShisu, ButtonPI, ButtonClear, ButtonAllClear,\n"
+    "                ButtonM_A..ButtonM_F, ButtonMemAR..ButtonMemER, Button11,\n"
+    "                ButtonM_AClr..ButtonM_FClr, ButtonErrorClr, Button12\n"
+    "  mark C        set the decimal separator to C\n"
+    "  general X     GeneralText of the double X\n"
+    "  pattern L     PatternText of the extended value L\n"
+    "  value T       TextValue of T, the rest of the line (may be empty)\n"
+    "  product X T   TextProduct(T, X), T the rest of the line after X\n"
+    "X is a hexadecimal float as printf's %a writes it (0x1.8p+1, -0x0p+0), inf, -inf,\n"
+    "nan or -nan. L is an 80-bit extended pattern in 20 hex digits\n"
+    "(3fff8000000000000000 is 1). Numbers in responses are written the same way.\n"
+    "Every message box is answered OK at once and listed in \"boxes\"; the captions\n"
+    "are those of the calculator program file \"dentaku\". A line ends at LF only; a\n"
+    "CR is part of the request.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  dentaku::InitFloatEnv();
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+    return 0;
+  }
+  if (argc > 1) {
+    std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
+    return 2;
+  }
+
+  dentaku::replay::ReplaySession session;
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    std::string response = session.Respond(line);
+    response += '\n';
+    // A script may wait for each answer before it writes the next request.
+    if (std::fwrite(response.data(), 1, response.size(), stdout) != response.size() ||
+        std::fflush(stdout) != 0) {
+      return 1;
+    }
+    if (session.Closed()) break;
+  }
+  return 0;
+}
