@@ -106,7 +106,7 @@ TEST(Pi, ClearsTheRepeatOperandOnly) {
 
 TEST(Pi, RefusedTextKeepsDisplayRepeatOperandAndNewEntry) {
   KeyPad pad;
-  pad.Press("9 +/- √ StoreA");
+  pad.Press("9 +/- √ StoreA Clear");
   pad.Boxes().clear();
   pad.Press("5 ＋ 3 = RecallA π");
   EXPECT_EQ(pad.Boxes(), std::vector<MessageBox>{ErrorBox("バリアントの型変換が不正です.")});

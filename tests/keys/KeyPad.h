@@ -4,11 +4,22 @@
 // of digits and "." presses one key per character ("10000000000", "0.1").
 // Memory keys are written "StoreA", "RecallA", "ClearA"; the overlays
 // "ErrorClr" and "Button12".
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Calculator.h"
+
+namespace dentaku {
+
+// Readable failures for comparisons of boxes.
+inline void PrintTo(const MessageBox& box, std::ostream* os) {
+  *os << "{kind " << static_cast<int>(box.kind) << ", \"" << box.caption << "\", \"" << box.text
+      << "\"}";
+}
+
+}  // namespace dentaku
 
 namespace dentaku::testing {
 
