@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev libgl1-mesa-dev fonts-ipafont-gothic
-  xvfb xauth
+  xvfb xauth xdotool time
 )
 if [ "$(id -u)" -ne 0 ]; then
   echo "install-deps: not root, assuming these are installed: ${packages[*]}" >&2

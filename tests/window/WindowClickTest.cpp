@@ -1,0 +1,183 @@
+// The window at work: clicks through the real buttons, the overlays that
+// cover the keys, the three kinds of box, and the way out.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+
+#include "TestRunners.h"
+#include "WindowFixture.h"
+
+class WindowClickTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    fixture_ = std::make_unique<WindowFixture>();
+    QVERIFY(fixture_->Shown());
+  }
+  void cleanup() {
+    QVERIFY2(fixture_->Boxes().Take().isEmpty(), "a box opened unexpectedly");
+    fixture_.reset();
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+      QVERIFY2(!window->isVisible(), qPrintable("left open: " + window->objectName()));
+    }
+  }
+
+  void calculation_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("registerA");
+    QTest::newRow("12 + 3 = =") << QStringList{"Button1", "Button2", "ButtonPlus", "Button3",
+                                               "ButtonEq", "ButtonEq"}
+                                << "18" << "0";
+    QTest::newRow("1.5 x 4 =") << QStringList{"Button1", "ButtonDot", "Button5", "ButtonKakeru",
+                                              "Button4", "ButtonEq"}
+                               << "6" << "0";
+    QTest::newRow("9 sqrt 5") << QStringList{"Button9", "ButtonSqrt", "Button5"} << "35" << "0";
+    QTest::newRow("7 A AllClear <-A") << QStringList{"Button7", "ButtonM_A", "ButtonAllClear",
+                                                     "ButtonMemAR"}
+                                      << "7" << "7";
+    QTest::newRow("6 A Clear A") << QStringList{"Button6", "ButtonM_A", "ButtonM_AClr"} << "6"
+                                 << "0";
+  }
+
+  void calculation() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, display);
+    QFETCH(QString, registerA);
+    fixture_->ClickAll(keys);
+    QCOMPARE(fixture_->DisplayText(), display);
+    QCOMPARE(fixture_->Form().EditMemA->text(), registerA);
+  }
+
+  // A visible overlay lies over every key and takes the click meant for it;
+  // Button12 lies above ButtonErrorClr.
+  void overlaysCoverTheKeys() {
+    TForm1& form = fixture_->Form();
+    QWidget* client = fixture_->Client();
+    const QPoint five = fixture_->CentreOf("Button5");
+    QCOMPARE(client->childAt(five), form.Button5);
+
+    fixture_->ClickAll({"Button1", "ButtonWaru", "Button0", "ButtonEq"});  // 1 ÷ 0 =
+    QVERIFY(form.ButtonErrorClr->isVisible());
+    QCOMPARE(client->childAt(five), form.ButtonErrorClr);
+    fixture_->ClickAt(five);
+    QVERIFY(!form.ButtonErrorClr->isVisible());
+    QCOMPARE(fixture_->DisplayText(), QStringLiteral("0"));  // not "5"
+
+    fixture_->ClickAll({"ButtonPlus", "ButtonMinPlus"});  // leaves a lone "-"
+    QVERIFY(form.Button12->isVisible());
+    QCOMPARE(fixture_->DisplayText(), QStringLiteral("-"));
+    QCOMPARE(client->childAt(five), form.Button12);
+    fixture_->ClickAt(five);
+    QVERIFY(!form.Button12->isVisible());
+    QCOMPARE(fixture_->DisplayText(), QStringLiteral("0"));
+
+    // Both at once: keys under an overlay still answer the keyboard.
+    fixture_->ClickAll({"Button1", "ButtonWaru", "Button0", "ButtonEq"});
+    form.ButtonPlus->click();
+    form.ButtonMinPlus->click();
+    QVERIFY(form.ButtonErrorClr->isVisible() && form.Button12->isVisible());
+    QCOMPARE(client->childAt(five), form.Button12);
+    fixture_->ClickAt(five);
+    QVERIFY(!form.Button12->isVisible());
+    QCOMPARE(client->childAt(five), form.ButtonErrorClr);
+    fixture_->ClickAt(five);
+    QVERIFY(!form.ButtonErrorClr->isVisible());
+    QCOMPARE(client->childAt(five), form.Button5);
+    QCOMPARE(fixture_->DisplayText(), QStringLiteral("0"));
+  }
+
+  // √ of a negative number: the maths library's box, then the error dialog
+  // for the "NAN" it leaves; the window shows each step before its box.
+  void sqrtOfNegativeNumber() {
+    TForm1& form = fixture_->Form();
+    fixture_->ClickAll({"Button9", "ButtonMinPlus", "ButtonSqrt"});
+    const QList<SeenBox> boxes = fixture_->Boxes().Take();
+    QCOMPARE(boxes.size(), 2);
+
+    const SeenBox& math = boxes[0];
+    QVERIFY(math.isMessageBox);
+    QCOMPARE(math.text, QStringLiteral("sqrt: DOMAIN error"));
+    // The program file's name, and the application title made from it.
+    QCOMPARE(math.caption, QStringLiteral("window_tests"));
+    QCOMPARE(math.icon, QMessageBox::Critical);
+    QCOMPARE(math.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(math.owner, nullptr);
+    QCOMPARE(math.modality, Qt::ApplicationModal);
+    QCOMPARE(math.display, QStringLiteral("-9"));
+
+    const SeenBox& error = boxes[1];
+    QVERIFY(error.isMessageBox);
+    QCOMPARE(error.text, QStringLiteral("'NAN' は浮動小数点数ではありません."));
+    QCOMPARE(error.caption, QStringLiteral("window_tests"));
+    QCOMPARE(error.icon, QMessageBox::Critical);
+    QCOMPARE(error.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(error.modality, Qt::ApplicationModal);
+    QCOMPARE(error.display, QStringLiteral("NAN"));
+
+    // Afterwards the window shows what the key left and takes clicks again.
+    QCOMPARE(form.Edit1->text(), QStringLiteral("NAN"));
+    fixture_->Click("ButtonClear");
+    QCOMPARE(fixture_->DisplayText(), QStringLiteral("0"));
+  }
+
+  // "e^x" refuses an exponent above 709 with its own box and changes nothing.
+  void exponentRefused() {
+    TForm1& form = fixture_->Form();
+    fixture_->ClickAll({"Button7", "Button0", "Button9", "ButtonDot", "Button5", "ButtonShisu"});
+    const QList<SeenBox> boxes = fixture_->Boxes().Take();
+    QCOMPARE(boxes.size(), 1);
+    const SeenBox& refusal = boxes[0];
+    QVERIFY(refusal.isMessageBox);
+    QCOMPARE(refusal.text, QStringLiteral("この処理は実行されませんでした"));
+    QCOMPARE(refusal.caption, QStringLiteral("★★オーバーフロー寸前★★"));
+    QCOMPARE(refusal.icon, QMessageBox::NoIcon);
+    QCOMPARE(refusal.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(refusal.owner, &form);
+    QCOMPARE(refusal.modality, Qt::WindowModal);
+    QCOMPARE(refusal.display, QStringLiteral("709.5"));
+
+    fixture_->Click("Button1");
+    QCOMPARE(fixture_->DisplayText(), QStringLiteral("709.51"));
+  }
+
+  // "ファイル" then "終了" closes the window, which ends the message loop
+  // with status 0.
+  void exitThroughTheMenu() {
+    TForm1& form = fixture_->Form();
+    QTimer failSafe;
+    failSafe.setSingleShot(true);
+    connect(&failSafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    failSafe.start(10000);
+    QTimer::singleShot(0, &form, [&form] {
+      QMenuBar* menuBar = form.MainMenu1;
+      QTest::mouseClick(menuBar, Qt::LeftButton, Qt::NoModifier,
+                        menuBar->actionGeometry(form.File1->menuAction()).center());
+      if (!form.File1->isVisible()) return;  // the fail-safe ends the loop
+      QTest::mouseClick(form.File1, Qt::LeftButton, Qt::NoModifier,
+                        form.File1->actionGeometry(form.Exit1).center());
+    });
+    const int status = QApplication::exec();
+    QCOMPARE(status, 0);
+    QVERIFY(!form.isVisible());
+    QVERIFY(!form.File1->isVisible());
+  }
+
+ private:
+  std::unique_ptr<WindowFixture> fixture_;
+};
+
+int RunWindowClickTest(int argc, char** argv) {
+  WindowClickTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "WindowClickTest.moc"

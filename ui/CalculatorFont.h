@@ -1,0 +1,8 @@
+#pragma once
+// The calculator's font: "ＭＳ Ｐゴシック", or where that face is missing a
+// metric-compatible Japanese gothic (Debian's fonts-ipafont-gothic).
+#include <QFont>
+
+inline constexpr int kCalculatorFontPixels = 16;
+
+QFont CalculatorFont(int pixelSize);

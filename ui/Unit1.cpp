@@ -1,0 +1,89 @@
+#include "ui/Unit1.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/AppIcon.h"
+#include "ui/Dialogs.h"
+#include "ui/SystemLocale.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr int kClientWidth = 675;
+constexpr int kClientHeight = 188;
+constexpr int kWindowLeft = 234;
+constexpr int kWindowTop = 228;
+}  // namespace
+
+TForm1::TForm1(const std::string& programPath, QWidget* parent)
+    : QMainWindow(parent), calculator_(*this, programPath) {
+  setObjectName("Form1");
+  setWindowTitle(QStringLiteral("電卓（Tavelo）2006"));
+  setWindowIcon(AppIcon());
+
+  auto* client = new QWidget(this);
+  client->setObjectName("ClientArea");
+  client->setFixedSize(kClientWidth, kClientHeight);
+  // The platform's button face colour, following theme changes.
+  client->setBackgroundRole(QPalette::Button);
+  client->setAutoFillBackground(true);
+  CreateControls(client);
+  setCentralWidget(client);
+  CreateMenu();
+  SetFocusOrder();
+
+  // The window takes the size of its menu bar and client area and cannot be
+  // resized by dragging.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  move(kWindowLeft, kWindowTop);
+
+  registerFields_ = {EditMemA, EditMemB, EditMemC, EditMemD, EditMemE, EditMemF};
+  shownDisplay_ = Edit1->text().toStdString();
+  for (int i = 0; i < dentaku::kRegisterCount; ++i) {
+    shownRegisters_[i] = registerFields_[i]->text().toStdString();
+  }
+  MirrorState();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ShowBox(const dentaku::MessageBox& box) {
+  // The box must find the window showing what the key has done so far.
+  MirrorState();
+  ShowMessageBox(this, box);
+}
+
+void TForm1::CloseMainWindow() { close(); }
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) ApplySystemDecimalMark();
+  QMainWindow::changeEvent(event);
+}
+
+void TForm1::ClickKey(dentaku::Control control) {
+  calculator_.Click(control);
+  MirrorState();
+}
+
+void TForm1::MirrorState() {
+  const dentaku::CalcState& state = calculator_.State();
+  MirrorText(Edit1, shownDisplay_, state.Edit1.view());
+  for (int i = 0; i < dentaku::kRegisterCount; ++i) {
+    MirrorText(registerFields_[i], shownRegisters_[i], state.EditMem[i]);
+  }
+  if (ButtonErrorClr->isHidden() == state.ButtonErrorClrVisible) {
+    ButtonErrorClr->setVisible(state.ButtonErrorClrVisible);
+  }
+  if (Button12->isHidden() == state.Button12Visible) {
+    Button12->setVisible(state.Button12Visible);
+  }
+}
+
+void TForm1::MirrorText(QLineEdit* field, std::string& shown, std::string_view text) {
+  if (shown == text) return;
+  shown.assign(text);
+  field->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}

@@ -1,0 +1,158 @@
+#pragma once
+// The calculator's main window: the display, the keys, the six memory
+// registers with their keys, the two error overlays and the menu. It holds no
+// state of its own: each click goes to the core, and the window then mirrors
+// the core's texts and overlay flags.
+#include <QMainWindow>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/Calculator.h"
+#include "core/CalcState.h"
+#include "core/Controls.h"
+#include "core/WindowOps.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+class TForm1 : public QMainWindow, public dentaku::WindowOps {
+  Q_OBJECT
+
+ public:
+  // `programPath` is the program file; the dialogs' captions derive from it.
+  explicit TForm1(const std::string& programPath, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  void ShowBox(const dentaku::MessageBox& box) override;
+  void CloseMainWindow() override;
+
+  // The controls, in the order they are created: each lies above those
+  // created before it.
+  QPushButton* ButtonClear = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPushButton* Button4 = nullptr;
+  QPushButton* Button5 = nullptr;
+  QPushButton* Button6 = nullptr;
+  QPushButton* Button7 = nullptr;
+  QPushButton* Button8 = nullptr;
+  QPushButton* Button9 = nullptr;
+  QPushButton* Button0 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QPushButton* ButtonEq = nullptr;
+  QPushButton* ButtonPlus = nullptr;
+  QPushButton* ButtonAllClear = nullptr;
+  QPushButton* ButtonMinus = nullptr;
+  QPushButton* ButtonKakeru = nullptr;
+  QPushButton* ButtonWaru = nullptr;
+  QPushButton* ButtonDot = nullptr;
+  QPushButton* ButtonMinPlus = nullptr;
+  QPushButton* ButtonSqrt = nullptr;
+  QPushButton* ButtonShisu = nullptr;
+  QPushButton* ButtonPI = nullptr;
+  QLineEdit* EditMemA = nullptr;
+  QPushButton* ButtonM_AClr = nullptr;
+  QPushButton* ButtonMemAR = nullptr;
+  QLineEdit* EditMemB = nullptr;
+  QPushButton* ButtonM_BClr = nullptr;
+  QPushButton* ButtonM_A = nullptr;
+  QPushButton* ButtonM_B = nullptr;
+  QPushButton* ButtonMemBR = nullptr;
+  QPushButton* ButtonMemCR = nullptr;
+  QPushButton* ButtonMemDR = nullptr;
+  QPushButton* ButtonMemER = nullptr;
+  QPushButton* Button11 = nullptr;
+  QPushButton* ButtonM_C = nullptr;
+  QPushButton* ButtonM_D = nullptr;
+  QPushButton* ButtonM_E = nullptr;
+  QPushButton* ButtonM_F = nullptr;
+  QLineEdit* EditMemC = nullptr;
+  QLineEdit* EditMemD = nullptr;
+  QLineEdit* EditMemE = nullptr;
+  QLineEdit* EditMemF = nullptr;
+  QPushButton* ButtonM_CClr = nullptr;
+  QPushButton* ButtonM_DClr = nullptr;
+  QPushButton* ButtonM_EClr = nullptr;
+  QPushButton* ButtonM_FClr = nullptr;
+  QPushButton* ButtonErrorClr = nullptr;
+  QPushButton* Button12 = nullptr;
+
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* File1 = nullptr;
+  QAction* Exit1 = nullptr;
+
+ public slots:
+  void Button0Click();
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void Button5Click();
+  void Button6Click();
+  void Button7Click();
+  void Button8Click();
+  void Button9Click();
+  void ButtonDotClick();
+  void ButtonMinPlusClick();
+  void ButtonPlusClick();
+  void ButtonMinusClick();
+  void ButtonKakeruClick();
+  void ButtonWaruClick();
+  void ButtonEqClick();
+  void ButtonSqrtClick();
+  void ButtonShisuClick();
+  void ButtonPIClick();
+  void ButtonClearClick();
+  void ButtonAllClearClick();
+  void ButtonM_AClick();
+  void ButtonM_BClick();
+  void ButtonM_CClick();
+  void ButtonM_DClick();
+  void ButtonM_EClick();
+  void ButtonM_FClick();
+  void ButtonMemARClick();
+  void ButtonMemBRClick();
+  void ButtonMemCRClick();
+  void ButtonMemDRClick();
+  void ButtonMemERClick();
+  void Button11Click();
+  void ButtonM_AClrClick();
+  void ButtonM_BClrClick();
+  void ButtonM_CClrClick();
+  void ButtonM_DClrClick();
+  void ButtonM_EClrClick();
+  void ButtonM_FClrClick();
+  void ButtonErrorClrClick();
+  void Button12Click();
+  void Exit1Click();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Builds the controls, the menu and the focus order.
+  void CreateControls(QWidget* client);
+  void CreateMenu();
+  void SetFocusOrder();
+
+  // Runs the key of `control` in the core and shows its outcome.
+  void ClickKey(dentaku::Control control);
+  // Brings the fields and overlays in line with the core's state.
+  void MirrorState();
+  void MirrorText(QLineEdit* field, std::string& shown, std::string_view text);
+
+  dentaku::Calculator calculator_;
+  // The texts last written to Edit1 and EditMemA to EditMemF, so that a field
+  // is only rewritten when its text changed.
+  std::string shownDisplay_;
+  std::array<std::string, dentaku::kRegisterCount> shownRegisters_;
+  std::array<QLineEdit*, dentaku::kRegisterCount> registerFields_{};
+};
+
+// The one main window, set by the program's entry function.
+extern TForm1* Form1;

@@ -1,0 +1,40 @@
+// The program's entry: set up the floating-point environment, create the
+// application and its main window, and run the message loop.
+#include <QApplication>
+#include <cstdio>
+#include <string>
+
+#include "core/Errors.h"
+#include "core/FloatEnv.h"
+#include "ui/AppIcon.h"
+#include "ui/Dialogs.h"
+#include "ui/DisplayCheck.h"
+#include "ui/SystemLocale.h"
+#include "ui/Unit1.h"
+
+int main(int argc, char* argv[]) {
+  dentaku::InitFloatEnv();
+  if (!CanOpenDisplay(argc, argv)) {
+    std::fputs(kNoDisplayMessage, stderr);
+    return 1;
+  }
+  QApplication app(argc, argv);
+  QApplication::setWindowIcon(AppIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("dentaku"));
+  const std::string programPath = QCoreApplication::applicationFilePath().toStdString();
+  try {
+    ApplySystemDecimalMark();
+    TForm1 form(programPath);
+    Form1 = &form;
+    form.show();
+    const int status = QApplication::exec();
+    Form1 = nullptr;
+    return status;
+  } catch (const dentaku::Exception& error) {
+    Form1 = nullptr;
+    ShowMessageBox(nullptr, {dentaku::BoxKind::Error, dentaku::ApplicationTitle(programPath),
+                             dentaku::DialogText(error.Message())});
+    // A start that failed must not report success.
+    return 1;
+  }
+}
