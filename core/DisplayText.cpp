@@ -3,9 +3,12 @@
 namespace dentaku {
 
 void DisplayText::assign(std::string_view text) {
-  buffer_.assign(text);
-  start_ = 0;
-  dot_ = Dot::Unknown;
+  // One byte of room in front takes the "-" of a sign change after a recall
+  // without moving the text; the copy notes the point on its way.
+  buffer_.assign(1, ' ');
+  buffer_.append(text);
+  start_ = 1;
+  dot_ = text.find('.') == std::string_view::npos ? Dot::Absent : Dot::Present;
 }
 
 void DisplayText::clear() {

@@ -2,8 +2,21 @@
 
 namespace dentaku {
 
-EConvertError::EConvertError(std::string_view text)
-    : Exception("'" + std::string(text) + "' は浮動小数点数ではありません") {}
+namespace {
+
+std::string QuotedNotANumber(std::string_view text) {
+  constexpr std::string_view kSuffix = "' は浮動小数点数ではありません";
+  std::string message;
+  message.reserve(1 + text.size() + kSuffix.size());
+  message += '\'';
+  message.append(text);
+  message.append(kSuffix);
+  return message;
+}
+
+}  // namespace
+
+EConvertError::EConvertError(std::string_view text) : Exception(QuotedNotANumber(text)) {}
 
 std::string DialogText(std::string_view message) {
   std::string text(message);

@@ -9,26 +9,29 @@
 
 namespace {
 
+// The library and connection of the check, kept until Qt has connected: when
+// the check is the X server's only client, closing it first would make the
+// server reset itself while Qt connects, which slows the start a lot.
+void* xcbLibrary = nullptr;
+void* probeConnection = nullptr;
+using Disconnect = void (*)(void*);
+Disconnect disconnectX = nullptr;
+
 // Asks libxcb, which Qt's X11 support loads anyway, whether the X server named
 // by DISPLAY answers. Loaded at run time so that building needs no X headers.
 bool XServerAnswers() {
   if (qEnvironmentVariableIsEmpty("DISPLAY")) return false;
-  void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
-  if (xcb == nullptr) return true;  // cannot tell; leave it to Qt
+  if (xcbLibrary == nullptr) xcbLibrary = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+  if (xcbLibrary == nullptr) return true;  // cannot tell; leave it to Qt
   using Connect = void* (*)(const char*, int*);
   using HasError = int (*)(void*);
-  using Disconnect = void (*)(void*);
-  auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
-  auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
-  auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-  bool answers = true;
-  if (connect != nullptr && hasError != nullptr && disconnect != nullptr) {
-    void* connection = connect(nullptr, nullptr);
-    answers = hasError(connection) == 0;
-    disconnect(connection);  // also frees a connection that failed
-  }
-  dlclose(xcb);
-  return answers;
+  auto connect = reinterpret_cast<Connect>(dlsym(xcbLibrary, "xcb_connect"));
+  auto hasError = reinterpret_cast<HasError>(dlsym(xcbLibrary, "xcb_connection_has_error"));
+  disconnectX = reinterpret_cast<Disconnect>(dlsym(xcbLibrary, "xcb_disconnect"));
+  if (connect == nullptr || hasError == nullptr || disconnectX == nullptr) return true;
+  ReleaseDisplayCheck();
+  probeConnection = connect(nullptr, nullptr);
+  return hasError(probeConnection) == 0;
 }
 
 // Qt prefers Wayland in a Wayland session when its plugin is installed.
@@ -55,4 +58,11 @@ bool CanOpenDisplay(int argc, char** argv) {
     if (std::strcmp(argv[i], "-platform") == 0) return true;
   }
   return WaylandUsable() || XServerAnswers();
+}
+
+void ReleaseDisplayCheck() {
+  if (probeConnection != nullptr) {
+    disconnectX(probeConnection);  // also frees a connection that failed
+    probeConnection = nullptr;
+  }
 }

@@ -8,3 +8,7 @@ inline constexpr const char* kNoDisplayMessage =
     "to run without a screen use: xvfb-run dentaku\n";
 
 bool CanOpenDisplay(int argc, char** argv);
+
+// Closes what the check opened; called once the application object has
+// connected to the display.
+void ReleaseDisplayCheck();

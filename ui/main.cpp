@@ -19,6 +19,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication app(argc, argv);
+  ReleaseDisplayCheck();
   QApplication::setWindowIcon(AppIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("dentaku"));
   const std::string programPath = QCoreApplication::applicationFilePath().toStdString();

@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MemoryCase{"ClearA RecallA 5", "5"},
                       MemoryCase{"RecallD 5", "-5"},
                       MemoryCase{"RecallA ．", "12."},
+                      MemoryCase{"RecallA +/- +/- +/-", "-12"},
+                      MemoryCase{"RecallD +/- ．", "0."},
                       MemoryCase{"5 ＋ RecallC =", "8"},
                       MemoryCase{"5 ＋ 3 = RecallB ＋", "10"},
                       MemoryCase{"5 ＋ 3 = RecallB =", "11"},
