@@ -13,6 +13,7 @@
 
 #include "TestRunners.h"
 #include "WindowFixture.h"
+#include "core/FloatEnv.h"
 
 class WindowClickTest : public QObject {
   Q_OBJECT
@@ -127,6 +128,8 @@ class WindowClickTest : public QObject {
     QCOMPARE(form.Edit1->text(), QStringLiteral("NAN"));
     fixture_->Click("ButtonClear");
     QCOMPARE(fixture_->DisplayText(), QStringLiteral("0"));
+    // Qt and its dialogs leave the floating-point environment as it was set.
+    QVERIFY(dentaku::CurrentFloatEnv() == dentaku::CalculatorFloatEnv());
   }
 
   // "e^x" refuses an exponent above 709 with its own box and changes nothing.
