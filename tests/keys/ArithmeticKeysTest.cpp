@@ -129,6 +129,10 @@ TEST(DivisionByZero, InEquals) {
   EXPECT_EQ(pad.State().Accum, 0);
   EXPECT_EQ(pad.State().RepeatOperand, 0);
   EXPECT_EQ(pad.State().NewEntry, 1);
+  // Unlike an operator key, "=" still rewrites the display after the fault.
+  EXPECT_EQ(pad.PressAll("ErrorClr 8 ÷ 0 +/- ="), "0");
+  EXPECT_EQ(pad.PressAll("ErrorClr 8 ÷ 0.0 ="), "0");
+  EXPECT_TRUE(pad.State().ButtonErrorClrVisible);
 }
 
 TEST(DivisionByZero, ZeroOperandIsNotRecordedSoTheNextEqualsDividesByIt) {
