@@ -7,6 +7,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev libgl1-mesa-dev fonts-ipafont-gothic
   xvfb xauth xdotool time
+  clang libclang-rt-14-dev
 )
 if [ "$(id -u)" -ne 0 ]; then
   echo "install-deps: not root, assuming these are installed: ${packages[*]}" >&2
