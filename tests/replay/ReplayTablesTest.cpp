@@ -1,0 +1,93 @@
+// Every row of the number text tables, sent through the built tool as
+// "general", "pattern" and "value" requests in one run: the tool must answer
+// exactly what the conversions give in the unit tests.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/Extended.h"
+#include "tests/numbertext/NumberTextTables.h"
+#include "tests/replay/ReplayChild.h"
+#include "tools/replay/HexFloat.h"
+#include "tools/replay/Json.h"
+
+namespace dentaku::replay {
+namespace {
+
+// The 80-bit pattern of x as the "pattern" request takes it: 4 hex digits of
+// sign and exponent, then 16 of the significand.
+std::string ExtendedPatternText(Extended x) {
+  std::uint64_t significand = 0;
+  std::uint16_t signExponent = 0;
+  std::memcpy(&significand, &x, sizeof significand);
+  std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
+              sizeof signExponent);
+  char text[21];
+  std::snprintf(text, sizeof text, "%04x%016llx", static_cast<unsigned>(signExponent),
+                static_cast<unsigned long long>(significand));
+  return text;
+}
+
+std::string TextAnswer(const char* text) { return "{\"text\":" + JsonString(text) + "}"; }
+
+struct Exchange {
+  std::string row;  // names the row in a failure
+  std::string request;
+  std::string answer;
+};
+
+std::vector<Exchange> TableExchanges() {
+  std::vector<Exchange> exchanges;
+  for (const auto& c : testing::kGeneralTextRows) {
+    exchanges.push_back({std::string("GeneralText ") + c.name, "general " + HexFloatText(c.x),
+                         TextAnswer(c.text)});
+  }
+  for (const auto& c : testing::kPatternTextRows) {
+    exchanges.push_back({std::string("PatternText ") + c.name,
+                         "pattern " + ExtendedPatternText(c.x), TextAnswer(c.text)});
+  }
+  for (const auto& c : testing::kTextValueRows) {
+    exchanges.push_back({"TextValue '" + std::string(c.text) + "'",
+                         "value " + std::string(c.text),
+                         "{\"value\":" + JsonString(HexFloatText(c.value)) + "}"});
+  }
+  for (const auto& c : testing::kTextValueRefusalRows) {
+    exchanges.push_back({"TextValue '" + std::string(c.text) + "'",
+                         "value " + std::string(c.text),
+                         "{\"error\":" + JsonString(c.error) +
+                             ",\"message\":" + JsonString(c.message) + "}"});
+  }
+  return exchanges;
+}
+
+TEST(ReplayTables, EveryRowHoldsThroughTheTool) {
+  signal(SIGPIPE, SIG_IGN);  // a dead child must fail the test, not kill it
+  const std::vector<Exchange> exchanges = TableExchanges();
+  ReplayChild replay({});
+  ASSERT_TRUE(replay.Started());
+  for (const Exchange& e : exchanges) {
+    // A request ends at the first line feed, so such a row cannot be sent.
+    if (e.request.find('\n') != std::string::npos) {
+      ADD_FAILURE() << e.row << ": its request does not fit on one line";
+      continue;
+    }
+    // One request at a time, so that no pipe can fill up whatever the answers.
+    ASSERT_TRUE(replay.Write(e.request + "\n")) << e.row;
+    std::string answer;
+    ASSERT_TRUE(replay.ReadLine(answer)) << e.row << ": no answer to " << e.request;
+    EXPECT_EQ(answer, e.answer) << e.row << ": " << e.request;
+  }
+  replay.CloseInput();
+  EXPECT_EQ(replay.ReadAllOutput(), "");
+  EXPECT_EQ(replay.ReadAllErrors(), "");
+  EXPECT_EQ(replay.ExitStatus(), 0);
+}
+
+}  // namespace
+}  // namespace dentaku::replay
