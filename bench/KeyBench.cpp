@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Calculator.h"
 #include "core/FloatEnv.h"
+#include "core/keys/Calculator.h"
 
 namespace {
 

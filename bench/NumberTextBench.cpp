@@ -14,7 +14,9 @@
 #include <unistd.h>
 
 #include "core/FloatEnv.h"
-#include "core/NumberText.h"
+#include "core/numbertext/GeneralText.h"
+#include "core/numbertext/PatternText.h"
+#include "core/numbertext/TextValue.h"
 
 namespace {
 

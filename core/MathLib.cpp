@@ -21,16 +21,15 @@ const char* KindWord(MathErrorKind kind) {
 
 }  // namespace
 
-Extended ReportMathError(const MathReport& report, MathErrorKind kind, const char* function,
+Extended ReportMathError(MathErrorReport& report, MathErrorKind kind, const char* function,
                          Extended defaultResult) {
   if (kind == MathErrorKind::Underflow) return 0;
   if (kind == MathErrorKind::TLoss) return defaultResult;
-  report.window.ShowBox({BoxKind::Math, report.caption,
-                         std::string(function) + ": " + KindWord(kind) + " error"});
+  report.Show(std::string(function) + ": " + KindWord(kind) + " error");
   return defaultResult;
 }
 
-Extended MathSqrt(double x, const MathReport& report) {
+Extended MathSqrt(double x, MathErrorReport& report) {
   if (x < 0) {
     return ReportMathError(report, MathErrorKind::Domain, "sqrt",
                            std::numeric_limits<Extended>::quiet_NaN());
@@ -38,7 +37,7 @@ Extended MathSqrt(double x, const MathReport& report) {
   return std::sqrt(static_cast<Extended>(x));  // +0 and -0 come back unchanged
 }
 
-Extended MathExp(double x, const MathReport& report) {
+Extended MathExp(double x, MathErrorReport& report) {
   if (x >= kExpOverflowLimit) {
     return ReportMathError(report, MathErrorKind::Overflow, "exp",
                            std::numeric_limits<Extended>::infinity());

@@ -3,6 +3,4 @@
 // metric-compatible Japanese gothic (Debian's fonts-ipafont-gothic).
 #include <QFont>
 
-inline constexpr int kCalculatorFontPixels = 16;
-
 QFont CalculatorFont(int pixelSize);

@@ -1,7 +1,7 @@
 #pragma once
 // The three kinds of message box, as modal Qt dialogs. Returns when the user
 // has closed the box.
-#include "core/WindowOps.h"
+#include "core/keys/WindowOps.h"
 
 class QWidget;
 

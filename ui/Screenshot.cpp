@@ -10,7 +10,6 @@
 #include "core/FloatEnv.h"
 #include "ui/AppIcon.h"
 #include "ui/DisplayCheck.h"
-#include "ui/SystemLocale.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[]) {
@@ -26,7 +25,6 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   QApplication::setWindowIcon(AppIcon());
-  ApplySystemDecimalMark();
   TForm1 form(QCoreApplication::applicationFilePath().toStdString());
   form.show();
   for (const QString& name : args.mid(2)) {

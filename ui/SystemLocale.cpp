@@ -2,8 +2,4 @@
 
 #include <QLocale>
 
-#include "core/DecimalMark.h"
-
-void ApplySystemDecimalMark() {
-  dentaku::SetDecimalMark(QLocale::system().decimalPoint().toStdString());
-}
+std::string SystemDecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }

@@ -1,5 +1,7 @@
 #pragma once
 // The number texts' decimal separator comes from the user's regional
-// settings; read at start-up and again when they change.
+// settings; the window reads it at start-up and again when they change.
+#include <string>
 
-void ApplySystemDecimalMark();
+// The regional settings' decimal separator text.
+std::string SystemDecimalSeparator();

@@ -8,18 +8,13 @@
 #include "ui/AppIcon.h"
 #include "ui/Dialogs.h"
 #include "ui/SystemLocale.h"
+#include "ui/WindowGeometry.h"
 
-TForm1* Form1 = nullptr;
-
-namespace {
-constexpr int kClientWidth = 675;
-constexpr int kClientHeight = 188;
-constexpr int kWindowLeft = 234;
-constexpr int kWindowTop = 228;
-}  // namespace
+using namespace dentaku::ui;
 
 TForm1::TForm1(const std::string& programPath, QWidget* parent)
     : QMainWindow(parent), calculator_(*this, programPath) {
+  calculator_.SetDecimalMark(SystemDecimalSeparator());
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("電卓（Tavelo）2006"));
   setWindowIcon(AppIcon());
@@ -59,7 +54,9 @@ void TForm1::ShowBox(const dentaku::MessageBox& box) {
 void TForm1::CloseMainWindow() { close(); }
 
 void TForm1::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) ApplySystemDecimalMark();
+  if (event->type() == QEvent::LocaleChange) {
+    calculator_.SetDecimalMark(SystemDecimalSeparator());
+  }
   QMainWindow::changeEvent(event);
 }
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/Calculator.h"
-#include "core/CalcState.h"
-#include "core/Controls.h"
-#include "core/WindowOps.h"
+#include "core/keys/CalcState.h"
+#include "core/keys/Calculator.h"
+#include "core/keys/Controls.h"
+#include "core/keys/WindowOps.h"
 
 class QAction;
 class QLineEdit;
@@ -153,6 +153,3 @@ class TForm1 : public QMainWindow, public dentaku::WindowOps {
   std::array<std::string, dentaku::kRegisterCount> shownRegisters_;
   std::array<QLineEdit*, dentaku::kRegisterCount> registerFields_{};
 };
-
-// The one main window, set by the program's entry function.
-extern TForm1* Form1;

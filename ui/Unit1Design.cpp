@@ -9,6 +9,7 @@
 
 #include "ui/CalculatorFont.h"
 #include "ui/Unit1.h"
+#include "ui/WindowGeometry.h"
 
 namespace {
 
@@ -124,8 +125,6 @@ const AccessibleName kAccessibleNames[] = {
     {&TForm1::Button12, "エラー表示：不明なエラー（クリックでリセット）"},
 };
 
-constexpr int kOverlayErrorClrFontPixels = 75;
-constexpr int kOverlay12FontPixels = 107;
 
 QPushButton* CreateKey(const ControlDesign& design, QWidget* client) {
   auto* button = new QPushButton(QString::fromUtf8(design.text), client);
@@ -149,7 +148,7 @@ QLineEdit* CreateField(const ControlDesign& design, QWidget* client) {
 }  // namespace
 
 void TForm1::CreateControls(QWidget* client) {
-  client->setFont(CalculatorFont(kCalculatorFontPixels));
+  client->setFont(CalculatorFont(dentaku::ui::kCalculatorFontPixels));
   for (const ControlDesign& design : kControls) {
     QWidget* widget = nullptr;
     if (design.button != nullptr) {
@@ -175,8 +174,8 @@ void TForm1::CreateControls(QWidget* client) {
   }
   Edit1->setAccessibleName(QStringLiteral("表示"));
 
-  ButtonErrorClr->setFont(CalculatorFont(kOverlayErrorClrFontPixels));
-  Button12->setFont(CalculatorFont(kOverlay12FontPixels));
+  ButtonErrorClr->setFont(CalculatorFont(dentaku::ui::kOverlayErrorClrFontPixels));
+  Button12->setFont(CalculatorFont(dentaku::ui::kOverlay12FontPixels));
   ButtonErrorClr->hide();
   Button12->hide();
 }

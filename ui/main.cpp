@@ -9,7 +9,6 @@
 #include "ui/AppIcon.h"
 #include "ui/Dialogs.h"
 #include "ui/DisplayCheck.h"
-#include "ui/SystemLocale.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[]) {
@@ -24,15 +23,10 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("dentaku"));
   const std::string programPath = QCoreApplication::applicationFilePath().toStdString();
   try {
-    ApplySystemDecimalMark();
     TForm1 form(programPath);
-    Form1 = &form;
     form.show();
-    const int status = QApplication::exec();
-    Form1 = nullptr;
-    return status;
+    return QApplication::exec();
   } catch (const dentaku::Exception& error) {
-    Form1 = nullptr;
     ShowMessageBox(nullptr, {dentaku::BoxKind::Error, dentaku::ApplicationTitle(programPath),
                              dentaku::DialogText(error.Message())});
     // A start that failed must not report success.

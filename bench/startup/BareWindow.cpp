@@ -8,12 +8,9 @@
 #include <QMenuBar>
 #include <QWidget>
 
-namespace {
-constexpr int kClientWidth = 675;
-constexpr int kClientHeight = 188;
-constexpr int kWindowLeft = 234;
-constexpr int kWindowTop = 228;
-}  // namespace
+#include "ui/WindowGeometry.h"
+
+using namespace dentaku::ui;
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

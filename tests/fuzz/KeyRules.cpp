@@ -6,9 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "core/Calculator.h"
 #include "core/Errors.h"
-#include "core/NumberText.h"
+#include "core/keys/Calculator.h"
+#include "core/numbertext/GeneralText.h"
+#include "core/numbertext/PatternText.h"
+#include "core/numbertext/TextProduct.h"
+#include "core/numbertext/TextValue.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/NumberTextChecks.h"
 
@@ -59,9 +62,9 @@ MessageBox ErrorBox(std::string_view programPath, const std::string& message) {
 class Rule {
  public:
   Rule(Control control, const CalcState& before, const CalcState& after,
-       const std::vector<MessageBox>& boxes, std::string_view programPath)
+       const std::vector<MessageBox>& boxes, std::string_view programPath, char mark)
       : control_(control), before_(before), after_(after), boxes_(boxes),
-        programPath_(programPath) {}
+        programPath_(programPath), mark_(mark) {}
 
   void Expect(bool ok, std::string_view rule) const {
     if (ok) return;
@@ -109,6 +112,7 @@ class Rule {
   }
 
   std::string_view ProgramPath() const { return programPath_; }
+  char Mark() const { return mark_; }
 
  private:
   Control control_;
@@ -116,12 +120,13 @@ class Rule {
   const CalcState& after_;
   const std::vector<MessageBox>& boxes_;
   std::string_view programPath_;
+  char mark_;
 };
 
 // TextValue of the text, or the message of the error that refuses it.
-std::optional<double> Read(std::string_view text, std::string& message) {
+std::optional<double> Read(std::string_view text, char mark, std::string& message) {
   try {
-    return TextValue(text);
+    return TextValue(text, mark);
   } catch (const Exception& error) {
     message = error.Message();
     return std::nullopt;
@@ -139,7 +144,7 @@ void CheckOperator(const Rule& r, PendingOpCode code, const CalcState& b, const 
     return;
   }
   std::string message;
-  const std::optional<double> operand = Read(b.Edit1.view(), message);
+  const std::optional<double> operand = Read(b.Edit1.view(), r.Mark(), message);
   if (!operand) {
     r.OneErrorBox(message);
     r.Unchanged(0);
@@ -167,18 +172,18 @@ void CheckOperator(const Rule& r, PendingOpCode code, const CalcState& b, const 
         r.Unchanged(kOperand);
         return;
       }
-      shown = GeneralText(narrowed);
+      shown = GeneralText(narrowed, r.Mark());
       break;
     }
     case kOpSubtract:
-      shown = PatternText(accum - *operand);  // unnarrowed
+      shown = PatternText(accum - *operand, r.Mark());  // unnarrowed
       break;
     default:
       break;
   }
   const std::string display = shown ? *shown : b.Edit1.str();
   r.Expect(a.Edit1 == display, "the display shows the completed operation");
-  const std::optional<double> accumShown = Read(display, message);
+  const std::optional<double> accumShown = Read(display, r.Mark(), message);
   if (!accumShown) {
     // Reading the written text back overflows; the text stays.
     r.OneErrorBox(message);
@@ -196,7 +201,7 @@ void CheckOperator(const Rule& r, PendingOpCode code, const CalcState& b, const 
 
 void CheckEquals(const Rule& r, const CalcState& b, const CalcState& a) {
   std::string message;
-  const std::optional<double> value = Read(b.Edit1.view(), message);
+  const std::optional<double> value = Read(b.Edit1.view(), r.Mark(), message);
   if (!value) {
     r.OneErrorBox(message);
     r.Unchanged(0);
@@ -230,7 +235,7 @@ void CheckEquals(const Rule& r, const CalcState& b, const CalcState& a) {
   }
   r.NoBox();
   r.Expect(Same(a.EqResult, narrowed) && Same(a.Accum, narrowed), "Accum is the result");
-  r.Expect(a.Edit1 == PatternText(narrowed), "the display shows the result by the pattern");
+  r.Expect(a.Edit1 == PatternText(narrowed, r.Mark()), "the display shows the result by the pattern");
   r.Expect(Same(a.RepeatOperand, b.RepeatOperand != 0 ? b.RepeatOperand : *value),
            "RepeatOperand records the display's value");
   r.Expect(a.NewEntry == 1, "NewEntry is 1");
@@ -241,7 +246,7 @@ void CheckEquals(const Rule& r, const CalcState& b, const CalcState& a) {
 
 void CheckSqrt(const Rule& r, const CalcState& b, const CalcState& a) {
   std::string message;
-  const std::optional<double> value = Read(b.Edit1.view(), message);
+  const std::optional<double> value = Read(b.Edit1.view(), r.Mark(), message);
   if (!value) {
     r.OneErrorBox(message);
     r.Unchanged(0);
@@ -259,9 +264,9 @@ void CheckSqrt(const Rule& r, const CalcState& b, const CalcState& a) {
     return;
   }
   r.NoBox();
-  r.Expect(a.Edit1 == GeneralText(static_cast<double>(std::sqrt(static_cast<Extended>(*value)))),
+  r.Expect(a.Edit1 == GeneralText(static_cast<double>(std::sqrt(static_cast<Extended>(*value))), r.Mark()),
            "the display shows the square root");
-  r.Expect(Same(a.Accum, TextValue(a.Edit1.view())), "Accum is the value shown");
+  r.Expect(Same(a.Accum, TextValue(a.Edit1.view(), r.Mark())), "Accum is the value shown");
   r.Expect(a.NewEntry == 0, "NewEntry is 0");
   r.Unchanged(kDisplay | kAccum | kOperand | kNewEntry);
 }
@@ -269,7 +274,7 @@ void CheckSqrt(const Rule& r, const CalcState& b, const CalcState& a) {
 void CheckShisu(const Rule& r, const CalcState& b, const CalcState& a,
                 const std::vector<MessageBox>& boxes) {
   std::string message;
-  const std::optional<double> value = Read(b.Edit1.view(), message);
+  const std::optional<double> value = Read(b.Edit1.view(), r.Mark(), message);
   if (!value) {
     r.OneErrorBox(message);
     r.Unchanged(0);
@@ -286,7 +291,7 @@ void CheckShisu(const Rule& r, const CalcState& b, const CalcState& a,
     return;
   }
   r.NoBox();
-  const double shown = TextValue(a.Edit1.view());
+  const double shown = TextValue(a.Edit1.view(), r.Mark());
   if (*value <= -708.39599609375) {
     r.Expect(a.Edit1 == "0", "a very negative exponent gives 0");
   } else {
@@ -298,7 +303,7 @@ void CheckShisu(const Rule& r, const CalcState& b, const CalcState& a,
 }
 
 void CheckPi(const Rule& r, const CalcState& b, const CalcState& a) {
-  const std::string pi = std::string("3") + DecimalMark() + "14159265358979";
+  const std::string pi = std::string("3") + r.Mark() + "14159265358979";
   std::string expected;
   if (b.NewEntry == 1 || b.Edit1 == "0") {
     expected = pi;
@@ -306,7 +311,7 @@ void CheckPi(const Rule& r, const CalcState& b, const CalcState& a) {
     expected = "-" + pi;
   } else {
     try {
-      expected = TextProduct(b.Edit1.view(), kPi);
+      expected = TextProduct(b.Edit1.view(), kPi, r.Mark());
     } catch (const Exception& error) {
       r.OneErrorBox(error.Message());
       r.Unchanged(0);
@@ -356,8 +361,9 @@ void CheckFullReset(const Rule& r, const CalcState& a) {
 }  // namespace
 
 void CheckKeyRule(Control control, const CalcState& before, const CalcState& after,
-                  const std::vector<MessageBox>& boxes, std::string_view programPath) {
-  const Rule r(control, before, after, boxes, programPath);
+                  const std::vector<MessageBox>& boxes, std::string_view programPath,
+                  char mark) {
+  const Rule r(control, before, after, boxes, programPath, mark);
   const CalcState& b = before;
   const CalcState& a = after;
   const int c = static_cast<int>(control);

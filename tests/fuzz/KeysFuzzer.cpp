@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Calculator.h"
 #include "core/FloatEnv.h"
-#include "core/NumberText.h"
+#include "core/keys/Calculator.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/KeyRules.h"
 
@@ -52,13 +51,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  SetDecimalMark(".");
   CountingWindow window;
   Calculator calculator(window, kProgramPath);
   const std::size_t keys = size < kMaxKeys ? size : kMaxKeys;
   for (std::size_t i = 0; i < keys; ++i) {
     if (data[i] >= kFirstMarkByte) {
-      SetDecimalMark(data[i] < kFirstMarkByte + 2 ? "," : ".");
+      calculator.SetDecimalMark(data[i] < kFirstMarkByte + 2 ? "," : ".");
       continue;
     }
     const auto control = static_cast<Control>(data[i] % kControlCount);
@@ -75,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(CurrentFloatEnv() == CalculatorFloatEnv())) {
       Fail("floating-point environment changed", ControlName(control));
     }
-    CheckKeyRule(control, before, after, window.boxes, kProgramPath);
+    CheckKeyRule(control, before, after, window.boxes, kProgramPath, calculator.DecimalMark());
   }
   return 0;
 }

@@ -3,7 +3,7 @@
 // stated without their algorithms, for the fuzz targets.
 #include <string_view>
 
-#include "core/Extended.h"
+#include "core/numbertext/Extended.h"
 
 namespace dentaku::fuzz {
 

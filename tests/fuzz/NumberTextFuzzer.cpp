@@ -10,7 +10,9 @@
 
 #include "core/Errors.h"
 #include "core/FloatEnv.h"
-#include "core/NumberText.h"
+#include "core/numbertext/GeneralText.h"
+#include "core/numbertext/PatternText.h"
+#include "core/numbertext/TextValue.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/NumberTextChecks.h"
 
@@ -51,12 +53,12 @@ void CheckSpecial(Extended x, const std::string& text, const char* name) {
 }
 
 void CheckGeneralText(double x, char mark) {
-  const std::string text = Convert("GeneralText", [&] { return GeneralText(x); });
+  const std::string text = Convert("GeneralText", [&] { return GeneralText(x, mark); });
   if (!IsNumberText(text, mark)) Fail("GeneralText wrote no number text", Describe(x, text));
   CheckSpecial(x, text, "GeneralText");
   if (!std::isfinite(x)) return;
   try {
-    const double back = TextValue(text);
+    const double back = TextValue(text, mark);
     if (BeyondDoubleRange(text)) Fail("read back beyond the double range", Describe(x, text));
     if (!Within15Digits(back, x)) Fail("GeneralText read back", Describe(x, text));
   } catch (const EOverflow&) {
@@ -67,7 +69,7 @@ void CheckGeneralText(double x, char mark) {
 }
 
 void CheckPatternText(Extended x, bool canonical, char mark) {
-  const std::string text = Convert("PatternText", [&] { return PatternText(x); });
+  const std::string text = Convert("PatternText", [&] { return PatternText(x, mark); });
   if (!IsNumberText(text, mark)) Fail("PatternText wrote no number text", Describe(x, text));
   if (!canonical) return;
   CheckSpecial(x, text, "PatternText");
@@ -80,7 +82,7 @@ void CheckPatternText(Extended x, bool canonical, char mark) {
     Fail("PatternText layout", Describe(x, text));
   }
   try {
-    const double back = TextValue(text);
+    const double back = TextValue(text, mark);
     if (BeyondDoubleRange(text)) Fail("read back beyond the double range", Describe(x, text));
     if (exponentLayout) {
       if (!Within15Digits(back, x)) Fail("PatternText read back", Describe(x, text));
@@ -112,7 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Extended asExtended = 0;
   std::memcpy(&asExtended, extendedBits, sizeof extendedBits);
   const char mark = (bytes[18] & 1) != 0 ? ',' : '.';
-  SetDecimalMark(std::string(1, mark));
 
   CheckGeneralText(asDouble, mark);
   CheckPatternText(asDouble, true, mark);

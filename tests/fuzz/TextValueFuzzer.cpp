@@ -18,10 +18,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/Calculator.h"
 #include "core/Errors.h"
 #include "core/FloatEnv.h"
-#include "core/NumberText.h"
+#include "core/keys/Calculator.h"
+#include "core/numbertext/GeneralText.h"
+#include "core/numbertext/TextProduct.h"
+#include "core/numbertext/TextValue.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/NumberTextChecks.h"
 
@@ -131,10 +133,10 @@ bool Adjacent(double value, double expected) {
 }
 
 void CheckGeneralReadBack(double value, char mark) {
-  const std::string text = GeneralText(value);
+  const std::string text = GeneralText(value, mark);
   if (!IsNumberText(text, mark)) Fail("GeneralText wrote no number text", Quoted(text));
   try {
-    if (!Within15Digits(TextValue(text), value)) Fail("GeneralText read back", Quoted(text));
+    if (!Within15Digits(TextValue(text, mark), value)) Fail("GeneralText read back", Quoted(text));
   } catch (const EOverflow&) {
     if (!BeyondDoubleRange(text)) Fail("GeneralText read back overflowed", Quoted(text));
   }
@@ -146,7 +148,7 @@ std::optional<double> CheckTextValue(std::string_view text, char mark) {
   const double expected =
       reading.kind == Syntax::Number ? std::strtod(reading.forStrtod.c_str(), nullptr) : 0;
   try {
-    const double value = TextValue(text);
+    const double value = TextValue(text, mark);
     if (!std::isfinite(value)) Fail("TextValue returned no finite value", Describe(text, value));
     if (reading.kind == Syntax::NoNumber) Fail("TextValue read no number", Quoted(text));
     if (reading.kind == Syntax::Number && !Adjacent(value, expected)) {
@@ -180,11 +182,11 @@ void CheckTextProduct(std::string_view text, double y, std::optional<double> val
   const Extended product = plain ? static_cast<Extended>(*value) * y : 0;
   const double narrowed = static_cast<double>(product);
   try {
-    const std::string result = TextProduct(text, y);
+    const std::string result = TextProduct(text, y, mark);
     if (!std::isfinite(y)) return;
     // The next operator key or "=" reads the product's text with TextValue.
     try {
-      const double back = TextValue(result);
+      const double back = TextValue(result, mark);
       if (plain && !Within15Digits(back, narrowed)) {
         Fail("TextProduct wrote another value", Quoted(text) + " gave " + Quoted(result));
       }
@@ -226,7 +228,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     textStart = 9;
   }
   const char mark = (setting & 2) != 0 ? ',' : '.';
-  SetDecimalMark(std::string(1, mark));
   const std::string_view text(reinterpret_cast<const char*>(data) + textStart, size - textStart);
 
   const std::optional<double> value = CheckTextValue(text, mark);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/NumberText.h"
+#include "core/numbertext/TextValue.h"
 #include "tests/keys/KeyPad.h"
 
 namespace dentaku::testing {

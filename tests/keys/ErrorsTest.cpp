@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "core/Errors.h"
-#include "core/Extended.h"
 #include "core/FloatEnv.h"
+#include "core/numbertext/Extended.h"
 #include "tests/keys/KeyPad.h"
 
 namespace dentaku::testing {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/MathLib.h"
-#include "core/NumberText.h"
+#include "core/numbertext/TextValue.h"
 #include "tests/keys/KeyPad.h"
 
 namespace dentaku::testing {
@@ -123,25 +123,28 @@ TEST(Pi, ProductBeyondTheDoubleRangeOverflows) {
   EXPECT_EQ(pad.Display(), big);
 }
 
+// Keeps the maths library's reports.
+struct MathReports : MathErrorReport {
+  void Show(const std::string& text) override { texts.push_back(text); }
+  std::vector<std::string> texts;
+};
+
 TEST(MathLibrary, RangeErrorsOfTheExponential) {
-  FakeWindow window;
-  const MathReport report{window, "dentaku"};
-  EXPECT_EQ(MathExp(kExpUnderflowLimit, report), 0);
-  EXPECT_EQ(MathExp(-708.4, report), 0);
-  EXPECT_GT(MathExp(std::nextafter(kExpUnderflowLimit, 0.0), report), 0);
-  EXPECT_TRUE(window.boxes.empty());
-  EXPECT_TRUE(std::isinf(MathExp(kExpOverflowLimit, report)));
-  const std::vector<MessageBox> expected = {{BoxKind::Math, "dentaku", "exp: OVERFLOW error"}};
-  EXPECT_EQ(window.boxes, expected);
+  MathReports reports;
+  EXPECT_EQ(MathExp(kExpUnderflowLimit, reports), 0);
+  EXPECT_EQ(MathExp(-708.4, reports), 0);
+  EXPECT_GT(MathExp(std::nextafter(kExpUnderflowLimit, 0.0), reports), 0);
+  EXPECT_TRUE(reports.texts.empty());
+  EXPECT_TRUE(std::isinf(MathExp(kExpOverflowLimit, reports)));
+  EXPECT_EQ(reports.texts, std::vector<std::string>{"exp: OVERFLOW error"});
 }
 
 TEST(MathLibrary, SquareRootKeepsSignedZeros) {
-  FakeWindow window;
-  const MathReport report{window, "dentaku"};
-  EXPECT_TRUE(std::signbit(MathSqrt(-0.0, report)));
-  EXPECT_EQ(MathSqrt(0.0, report), 0);
-  EXPECT_TRUE(std::isnan(MathSqrt(-1e-300, report)));
-  EXPECT_EQ(window.boxes.size(), 1u);
+  MathReports reports;
+  EXPECT_TRUE(std::signbit(MathSqrt(-0.0, reports)));
+  EXPECT_EQ(MathSqrt(0.0, reports), 0);
+  EXPECT_TRUE(std::isnan(MathSqrt(-1e-300, reports)));
+  EXPECT_EQ(reports.texts, std::vector<std::string>{"sqrt: DOMAIN error"});
 }
 
 }  // namespace

@@ -6,19 +6,10 @@
 #include <stdexcept>
 
 #include "core/Errors.h"
-#include "core/FloatEnv.h"
 
 namespace dentaku::testing {
 
 namespace {
-
-class FloatEnvSetup : public ::testing::Environment {
- public:
-  void SetUp() override { InitFloatEnv(); }
-};
-
-[[maybe_unused]] const auto* const kFloatEnv =
-    ::testing::AddGlobalTestEnvironment(new FloatEnvSetup);
 
 const std::map<std::string, Control, std::less<>>& Captions() {
   static const std::map<std::string, Control, std::less<>> captions = {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Calculator.h"
+#include "core/keys/Calculator.h"
 
 namespace dentaku {
 

@@ -1,4 +1,4 @@
-#include "core/DecimalDigits.h"
+#include "core/numbertext/DecimalDigits.h"
 
 #include <gtest/gtest.h>
 

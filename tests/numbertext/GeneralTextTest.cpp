@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/NumberText.h"
+#include "core/numbertext/GeneralText.h"
 #include "tests/numbertext/NumberTextTables.h"
 #include "tests/numbertext/NumberTextTesting.h"
 
@@ -20,11 +20,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<GeneralCase>& info) { return std::string(info.param.name); });
 
 TEST(GeneralText, UsesTheDecimalMark) {
-  testing::ScopedDecimalMark comma(",");
-  EXPECT_EQ(GeneralText(2.5), "2,5");
-  EXPECT_EQ(GeneralText(-0.000123), "-0,000123");
-  EXPECT_EQ(GeneralText(1.5e-7), "1,5E-7");
-  EXPECT_EQ(GeneralText(1e20), "1E20");
+  EXPECT_EQ(GeneralText(2.5, ','), "2,5");
+  EXPECT_EQ(GeneralText(-0.000123, ','), "-0,000123");
+  EXPECT_EQ(GeneralText(1.5e-7, ','), "1,5E-7");
+  EXPECT_EQ(GeneralText(1e20, ','), "1E20");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/Errors.h"
-#include "core/NumberText.h"
+#include "core/numbertext/TextValue.h"
 #include "tests/numbertext/NumberTextTesting.h"
 
 namespace dentaku {

@@ -10,7 +10,7 @@
 #include <limits>
 #include <ostream>
 
-#include "core/Extended.h"
+#include "core/numbertext/Extended.h"
 #include "tests/numbertext/NumberTextTesting.h"
 
 namespace dentaku::testing {

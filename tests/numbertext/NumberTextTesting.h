@@ -5,9 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/DecimalMark.h"
 #include "core/Errors.h"
-#include "core/Extended.h"
+#include "core/numbertext/Extended.h"
 
 namespace dentaku::testing {
 
@@ -21,15 +20,6 @@ inline Extended ExtendedFromBits(std::uint16_t signExponent, std::uint64_t signi
   std::memcpy(&x, bytes, sizeof x);
   return x;
 }
-
-// Sets the decimal mark for one test and restores "." afterwards.
-class ScopedDecimalMark {
- public:
-  explicit ScopedDecimalMark(std::string_view separator) { SetDecimalMark(separator); }
-  ~ScopedDecimalMark() { SetDecimalMark("."); }
-  ScopedDecimalMark(const ScopedDecimalMark&) = delete;
-  ScopedDecimalMark& operator=(const ScopedDecimalMark&) = delete;
-};
 
 // The message of the error that `call` raises, with its class name in front,
 // or "no error".

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/NumberText.h"
+#include "core/numbertext/PatternText.h"
 #include "tests/numbertext/NumberTextTables.h"
 #include "tests/numbertext/NumberTextTesting.h"
 
@@ -30,10 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PatternCase>& info) { return std::string(info.param.name); });
 
 TEST(PatternText, UsesTheDecimalMark) {
-  testing::ScopedDecimalMark comma(",");
-  EXPECT_EQ(PatternText(2.5), "2,5");
-  EXPECT_EQ(PatternText(1e-12), "0,000000000001");
-  EXPECT_EQ(PatternText(-1.5e20), "-1,5E20");
+  EXPECT_EQ(PatternText(2.5, ','), "2,5");
+  EXPECT_EQ(PatternText(1e-12, ','), "0,000000000001");
+  EXPECT_EQ(PatternText(-1.5e20, ','), "-1,5E20");
 }
 
 }  // namespace

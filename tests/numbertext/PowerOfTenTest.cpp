@@ -1,4 +1,4 @@
-#include "core/PowerOfTen.h"
+#include "core/numbertext/PowerOfTen.h"
 
 #include <gtest/gtest.h>
 

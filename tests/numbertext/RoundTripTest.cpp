@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "core/DecimalDigits.h"
 #include "core/Errors.h"
-#include "core/NumberText.h"
+#include "core/numbertext/DecimalDigits.h"
+#include "core/numbertext/GeneralText.h"
+#include "core/numbertext/TextValue.h"
 
 namespace dentaku {
 namespace {

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "core/Errors.h"
-#include "core/NumberText.h"
+#include "core/numbertext/TextProduct.h"
+#include "core/numbertext/TextValue.h"
 #include "tests/numbertext/NumberTextTesting.h"
 
 namespace dentaku {
@@ -45,10 +46,9 @@ TEST(TextProduct, OverflowsBeyondTheDoubleRange) {
 }
 
 TEST(TextProduct, UsesTheDecimalMark) {
-  testing::ScopedDecimalMark comma(",");
-  EXPECT_EQ(TextProduct("2,5", 2), "5");
-  EXPECT_EQ(TextProduct("1", kPi), "3,14159265358979");
-  EXPECT_EQ(ErrorOf([] { TextProduct("2.5", kPi); }), VARIANT_ERROR);
+  EXPECT_EQ(TextProduct("2,5", 2, ','), "5");
+  EXPECT_EQ(TextProduct("1", kPi, ','), "3,14159265358979");
+  EXPECT_EQ(ErrorOf([] { TextProduct("2.5", kPi, ','); }), VARIANT_ERROR);
 }
 
 }  // namespace

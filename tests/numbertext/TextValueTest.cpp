@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Errors.h"
-#include "core/NumberText.h"
+#include "core/numbertext/TextValue.h"
 #include "tests/numbertext/NumberTextTables.h"
 #include "tests/numbertext/NumberTextTesting.h"
 
@@ -58,10 +58,9 @@ TEST(TextValue, ExponentIsReadUntilItReaches500) {
 }
 
 TEST(TextValue, ReadsTheDecimalMark) {
-  testing::ScopedDecimalMark comma(",");
-  EXPECT_EQ(TextValue("2,5"), 2.5);
-  EXPECT_EQ(TextValue("-,5E1"), -5.0);
-  EXPECT_EQ(ErrorOf([] { TextValue("2.5"); }), NO_NUMBER("2.5"));
+  EXPECT_EQ(TextValue("2,5", ','), 2.5);
+  EXPECT_EQ(TextValue("-,5E1", ','), -5.0);
+  EXPECT_EQ(ErrorOf([] { TextValue("2.5", ','); }), NO_NUMBER("2.5"));
 }
 
 }  // namespace

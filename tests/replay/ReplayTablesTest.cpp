@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Extended.h"
+#include "core/numbertext/Extended.h"
 #include "tests/numbertext/NumberTextTables.h"
 #include "tests/replay/ReplayChild.h"
 #include "tools/replay/HexFloat.h"

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "BoxCloser.h"
-#include "core/Calculator.h"
-#include "core/Controls.h"
 #include "core/FloatEnv.h"
+#include "core/keys/Calculator.h"
+#include "core/keys/Controls.h"
 #include "ui/SystemLocale.h"
 #include "ui/Unit1.h"
 
@@ -227,6 +227,7 @@ void ClickStormTest::storm() {
   BoxCloser closer(form.Edit1);
   ShadowWindow shadowWindow;
   Calculator shadow(shadowWindow, programPath);
+  shadow.SetDecimalMark(SystemDecimalSeparator());
   shadowWindow.calculator = &shadow;
 
   QWidget* client = form.centralWidget();
@@ -329,7 +330,6 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   dentaku::InitFloatEnv();
   QApplication app(argc, argv);
-  ApplySystemDecimalMark();
   ClickStormTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -17,7 +17,10 @@
 
 #include "TestRunners.h"
 #include "WindowFixture.h"
-#include "core/Calculator.h"
+#include "core/keys/Calculator.h"
+#include "ui/WindowGeometry.h"
+
+using namespace dentaku::ui;
 
 namespace {
 
@@ -111,9 +114,9 @@ bool DrawnWithRealGlyphs(const QString& text, const QFont& font) {
 }
 
 int FontPixelsOf(const QString& name) {
-  if (name == "ButtonErrorClr") return 75;
-  if (name == "Button12") return 107;
-  return 16;
+  if (name == "ButtonErrorClr") return kOverlayErrorClrFontPixels;
+  if (name == "Button12") return kOverlay12FontPixels;
+  return kCalculatorFontPixels;
 }
 
 }  // namespace
@@ -192,11 +195,11 @@ class WindowLayoutTest : public QObject {
     QWidget* client = fixture_->Client();
     QCOMPARE(form.windowTitle(), QStringLiteral("電卓（Tavelo）2006"));
     QCOMPARE(client->children().size(), kControlCount);
-    QCOMPARE(client->size(), QSize(675, 188));
+    QCOMPARE(client->size(), QSize(kClientWidth, kClientHeight));
     QCOMPARE(client->pos(), QPoint(0, form.menuBar()->height()));
     QCOMPARE(form.height(), client->height() + form.menuBar()->height());
     QCOMPARE(form.minimumSize(), form.maximumSize());
-    QCOMPARE(form.pos(), QPoint(234, 228));
+    QCOMPARE(form.pos(), QPoint(kWindowLeft, kWindowTop));
     QCOMPARE(client->backgroundRole(), QPalette::Button);
     QVERIFY(client->autoFillBackground());
     QVERIFY(!form.windowIcon().pixmap(32, 32).isNull());

@@ -3,14 +3,12 @@
 
 #include "TestRunners.h"
 #include "core/FloatEnv.h"
-#include "ui/SystemLocale.h"
 
 int main(int argc, char* argv[]) {
   qputenv("LC_ALL", "C.UTF-8");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   dentaku::InitFloatEnv();
   QApplication app(argc, argv);
-  ApplySystemDecimalMark();
   int failures = 0;
   failures += RunWindowLayoutTest(argc, argv);
   failures += RunWindowClickTest(argc, argv);

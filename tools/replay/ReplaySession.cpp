@@ -2,10 +2,12 @@
 
 #include <optional>
 
-#include "core/Controls.h"
-#include "core/DecimalMark.h"
 #include "core/Errors.h"
-#include "core/NumberText.h"
+#include "core/keys/Controls.h"
+#include "core/numbertext/GeneralText.h"
+#include "core/numbertext/PatternText.h"
+#include "core/numbertext/TextProduct.h"
+#include "core/numbertext/TextValue.h"
 #include "tools/replay/HexFloat.h"
 #include "tools/replay/Json.h"
 
@@ -121,23 +123,24 @@ std::string ReplaySession::ClickResponse(Control control) {
 // The response to a conversion request, or the empty string when the line is
 // no such request.
 std::string ReplaySession::ConversionResponse(std::string_view verb, std::string_view argument) {
+  const char mark = calculator_.DecimalMark();
   try {
     if (verb == "mark") {
-      SetDecimalMark(argument);
-      return JsonObject().String("mark", std::string(1, DecimalMark())).Done();
+      calculator_.SetDecimalMark(argument);
+      return JsonObject().String("mark", std::string(1, calculator_.DecimalMark())).Done();
     }
     if (verb == "general") {
       const auto x = ParseHexFloat(argument);
       if (!x) return {};
-      return JsonObject().String("text", GeneralText(*x)).Done();
+      return JsonObject().String("text", GeneralText(*x, mark)).Done();
     }
     if (verb == "pattern") {
       const auto x = ParseExtendedPattern(argument);
       if (!x) return {};
-      return JsonObject().String("text", PatternText(*x)).Done();
+      return JsonObject().String("text", PatternText(*x, mark)).Done();
     }
     if (verb == "value") {
-      return JsonObject().Number("value", TextValue(argument)).Done();
+      return JsonObject().Number("value", TextValue(argument, mark)).Done();
     }
     if (verb == "product") {
       // X ends at the second space; the text is everything after it.
@@ -145,7 +148,7 @@ std::string ReplaySession::ConversionResponse(std::string_view verb, std::string
       if (space == std::string_view::npos) return {};
       const auto x = ParseHexFloat(argument.substr(0, space));
       if (!x) return {};
-      return JsonObject().String("text", TextProduct(argument.substr(space + 1), *x)).Done();
+      return JsonObject().String("text", TextProduct(argument.substr(space + 1), *x, mark)).Done();
     }
   } catch (const Exception& error) {
     return JsonObject().String("error", error.ClassName()).String("message", error.Message()).Done();

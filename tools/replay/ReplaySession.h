@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Calculator.h"
-#include "core/WindowOps.h"
+#include "core/keys/Calculator.h"
+#include "core/keys/WindowOps.h"
 
 namespace dentaku::replay {
 
@@ -23,15 +23,13 @@ class ReplaySession {
   // a line end.
   std::string Respond(std::string_view line);
 
-  // True once the calculator has closed its main window: the run is over.
-  bool Closed() const { return window_.closed; }
-
  private:
   struct Window : WindowOps {
     std::vector<MessageBox> boxes;  // shown by the current click, in order
-    bool closed = false;
     void ShowBox(const MessageBox& box) override { boxes.push_back(box); }
-    void CloseMainWindow() override { closed = true; }
+    // No request reaches the menu command that closes the window; the run
+    // ends with its input.
+    void CloseMainWindow() override {}
   };
 
   std::string ClickResponse(Control control);

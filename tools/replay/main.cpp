@@ -55,7 +55,6 @@ int main(int argc, char** argv) {
         std::fflush(stdout) != 0) {
       return 1;
     }
-    if (session.Closed()) break;
   }
   return 0;
 }

@@ -1,4 +1,4 @@
-#include "core/PowerOfTen.h"
+#include "core/numbertext/PowerOfTen.h"
 
 #include <array>
 #include <bit>
@@ -9,9 +9,17 @@ namespace dentaku {
 
 namespace {
 
-constexpr int kSmallPowers = 32;   // 10^0 .. 10^31
-constexpr int kMiddlePowers = 16;  // 10^(32b), b < 16
-constexpr int kLargePowers = 10;   // 10^(512c), c < 10: up to 10^4608
+constexpr int kSmallPowers = 32;                          // 10^0 .. 10^31
+constexpr int kMiddleStep = kSmallPowers;                  // 10^(32b)
+constexpr int kMiddlePowers = 16;                          // b < 16
+constexpr int kLargeStep = kMiddleStep * kMiddlePowers;    // 10^(512c)
+constexpr int kLargePowers = 10;                           // c < 10
+constexpr int kLargestPower = kLargeStep * (kLargePowers - 1);  // 10^4608
+static_assert(kLargestPower == 4608);
+
+// Words of the big integer 10^kLargestPower: 3322/1000 is just above log2 10,
+// and one word more takes the carry of the last step.
+constexpr std::size_t kPowerWords = kLargestPower * 3322 / 1000 / 64 + 2;
 
 // 10^n as a big integer, rounded to a 64-bit significand (to nearest, ties to
 // even), computed exactly at compile time so that no digit depends on a
@@ -22,8 +30,7 @@ struct RoundedPower {
 };
 
 constexpr RoundedPower RoundPowerOfTen(int n) {
-  // 10^4608 < 2^15308: 240 words suffice.
-  std::array<std::uint64_t, 240> words{};
+  std::array<std::uint64_t, kPowerWords> words{};
   std::size_t used = 1;
   words[0] = 1;
   constexpr std::uint64_t kTen19 = 10'000'000'000'000'000'000ULL;
@@ -93,8 +100,8 @@ constexpr std::array<Extended, Count> PowerTable() {
 }
 
 constexpr auto kSmall = PowerTable<kSmallPowers, 1>();
-constexpr auto kMiddle = PowerTable<kMiddlePowers, 32>();
-constexpr auto kLarge = PowerTable<kLargePowers, 512>();
+constexpr auto kMiddle = PowerTable<kMiddlePowers, kMiddleStep>();
+constexpr auto kLarge = PowerTable<kLargePowers, kLargeStep>();
 
 static_assert(kSmall[27] == 1e27L, "10^27 is exact in extended");
 
@@ -104,9 +111,9 @@ Extended ScaleByPowerOfTen(Extended v, std::int64_t k) {
   if (k == 0) return v;
   const bool up = k > 0;
   const std::uint64_t m = up ? static_cast<std::uint64_t>(k) : 0 - static_cast<std::uint64_t>(k);
-  const std::size_t a = m % 32;
-  const std::size_t b = (m / 32) % 16;
-  std::uint64_t c = m / 512;
+  const std::size_t a = m % kSmallPowers;
+  const std::size_t b = (m / kMiddleStep) % kMiddlePowers;
+  std::uint64_t c = m / kLargeStep;
   auto apply = [&](Extended factor) { v = up ? v * factor : v / factor; };
   apply(kSmall[a]);
   if (b > 0) apply(kMiddle[b]);

@@ -1,9 +1,11 @@
+#include "core/numbertext/TextValue.h"
+
 #include <cmath>
 #include <cstdint>
 
 #include "core/Errors.h"
-#include "core/NumberText.h"
-#include "core/PowerOfTen.h"
+#include "core/numbertext/Extended.h"
+#include "core/numbertext/PowerOfTen.h"
 
 namespace dentaku {
 
@@ -49,8 +51,7 @@ class Accumulator {
 
 }  // namespace
 
-double TextValue(std::string_view text) {
-  const char mark = DecimalMark();
+double TextValue(std::string_view text, char mark) {
   const char* p = text.data();
   const char* const end = p + text.size();
 

@@ -24,17 +24,17 @@ class DisplayText {
   void clear();
   void push_back(char c);
   void push_front(char c);
+  // Removes the first character, which must not be the point: the keys only
+  // ever remove a leading "-".
   void pop_front();
-  bool containsDot() const;
+  bool containsDot() const { return hasDot_; }
 
   friend bool operator==(const DisplayText& a, std::string_view b) { return a.view() == b; }
 
  private:
-  enum class Dot : unsigned char { Unknown, Absent, Present };
-
   std::string buffer_;
   std::size_t start_ = 0;  // the text is buffer_[start_ ..]
-  mutable Dot dot_ = Dot::Absent;
+  bool hasDot_ = false;
 };
 
 }  // namespace dentaku

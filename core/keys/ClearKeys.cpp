@@ -1,5 +1,5 @@
 // "Clear", "AllClear" and the clicks on the two error overlays.
-#include "core/Calculator.h"
+#include "core/keys/Calculator.h"
 
 namespace dentaku {
 

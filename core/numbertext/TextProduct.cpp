@@ -1,5 +1,9 @@
+#include "core/numbertext/TextProduct.h"
+
 #include "core/Errors.h"
-#include "core/NumberText.h"
+#include "core/numbertext/Extended.h"
+#include "core/numbertext/GeneralText.h"
+#include "core/numbertext/TextValue.h"
 
 namespace dentaku {
 
@@ -7,16 +11,16 @@ namespace dentaku {
 // double, also one beyond the double range, is refused as the variant
 // conversion refuses it. The product is written in the general form, which
 // TextValue reads back.
-std::string TextProduct(std::string_view text, double y) {
+std::string TextProduct(std::string_view text, double y, char mark) {
   double value;
   try {
-    value = TextValue(text);
+    value = TextValue(text, mark);
   } catch (const EConvertError&) {
     throw EVariantError();
   } catch (const EOverflow&) {
     throw EVariantError();
   }
-  return GeneralText(Narrow(CheckedMul(value, y)));
+  return GeneralText(Narrow(CheckedMul(value, y)), mark);
 }
 
 }  // namespace dentaku

@@ -1,4 +1,6 @@
-#include "core/DisplayText.h"
+#include "core/keys/DisplayText.h"
+
+#include <cassert>
 
 namespace dentaku {
 
@@ -8,18 +10,18 @@ void DisplayText::assign(std::string_view text) {
   buffer_.assign(1, ' ');
   buffer_.append(text);
   start_ = 1;
-  dot_ = text.find('.') == std::string_view::npos ? Dot::Absent : Dot::Present;
+  hasDot_ = text.find('.') != std::string_view::npos;
 }
 
 void DisplayText::clear() {
   buffer_.clear();
   start_ = 0;
-  dot_ = Dot::Absent;
+  hasDot_ = false;
 }
 
 void DisplayText::push_back(char c) {
   buffer_.push_back(c);
-  if (c == '.') dot_ = Dot::Present;
+  if (c == '.') hasDot_ = true;
 }
 
 void DisplayText::push_front(char c) {
@@ -31,20 +33,13 @@ void DisplayText::push_front(char c) {
     start_ = room;
   }
   buffer_[--start_] = c;
-  if (c == '.') dot_ = Dot::Present;
+  if (c == '.') hasDot_ = true;
 }
 
 void DisplayText::pop_front() {
-  if (buffer_[start_] == '.') dot_ = Dot::Unknown;
+  assert(!empty() && front() != '.');
   ++start_;
   if (start_ == buffer_.size()) clear();
-}
-
-bool DisplayText::containsDot() const {
-  if (dot_ == Dot::Unknown) {
-    dot_ = view().find('.') == std::string_view::npos ? Dot::Absent : Dot::Present;
-  }
-  return dot_ == Dot::Present;
 }
 
 }  // namespace dentaku

@@ -1,6 +1,6 @@
 // The digit keys, "．" and "+/-": they build the number in the display as
 // text and never read it as a number.
-#include "core/Calculator.h"
+#include "core/keys/Calculator.h"
 
 namespace dentaku {
 

@@ -1,7 +1,8 @@
 // "＋" "－" "×" "÷" and "=": they complete the waiting operation, chained
 // strictly from left to right.
-#include "core/Calculator.h"
-#include "core/NumberText.h"
+#include "core/keys/Calculator.h"
+#include "core/numbertext/GeneralText.h"
+#include "core/numbertext/PatternText.h"
 
 namespace dentaku {
 
@@ -13,21 +14,21 @@ void Calculator::OperatorKey(PendingOpCode code) {
     const Extended operand = s.Operand;
     switch (s.PendingOp) {
       case kOpAdd:
-        SetDisplay(GeneralText(Narrow(CheckedAdd(accum, operand))));
+        SetDisplay(GeneralText(Narrow(CheckedAdd(accum, operand)), mark_));
         break;
       case kOpSubtract:
         // The difference is written unnarrowed, so it may lie beyond the
         // double range; reading it back below then overflows.
-        SetDisplay(PatternText(CheckedSub(accum, operand)));
+        SetDisplay(PatternText(CheckedSub(accum, operand), mark_));
         break;
       case kOpMultiply:
-        SetDisplay(GeneralText(Narrow(CheckedMul(accum, operand))));
+        SetDisplay(GeneralText(Narrow(CheckedMul(accum, operand)), mark_));
         break;
       case kOpDivide:
         if (s.Operand == 0) {
           s.ButtonErrorClrVisible = true;
         } else {
-          SetDisplay(GeneralText(Narrow(CheckedDiv(accum, operand))));
+          SetDisplay(GeneralText(Narrow(CheckedDiv(accum, operand)), mark_));
         }
         break;
       default:
@@ -63,7 +64,7 @@ void Calculator::EqualsKey() {
   // The display still shows what it showed when "=" was pressed.
   if (s.RepeatOperand == 0) s.RepeatOperand = DisplayValue();
   s.Accum = s.EqResult;
-  SetDisplay(PatternText(s.EqResult));
+  SetDisplay(PatternText(s.EqResult, mark_));
   s.NewEntry = 1;
 }
 

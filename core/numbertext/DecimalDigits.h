@@ -1,7 +1,7 @@
 #pragma once
 // The decimal digit record from which GeneralText and PatternText lay out
 // their texts.
-#include "core/Extended.h"
+#include "core/numbertext/Extended.h"
 
 namespace dentaku {
 

@@ -1,4 +1,4 @@
-#include "core/Extended.h"
+#include "core/numbertext/Extended.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // factors and their order are fixed.
 #include <cstdint>
 
-#include "core/Extended.h"
+#include "core/numbertext/Extended.h"
 
 namespace dentaku {
 

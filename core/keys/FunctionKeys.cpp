@@ -1,15 +1,16 @@
 // "√", "e^x" and "π": they act on the display at once and leave the waiting
 // operation alone.
-#include "core/Calculator.h"
-#include "core/NumberText.h"
+#include "core/keys/Calculator.h"
+#include "core/numbertext/GeneralText.h"
+#include "core/numbertext/TextProduct.h"
 
 namespace dentaku {
 
 void Calculator::SqrtKey() {
   auto& s = state_;
   if (s.NewEntry == 0) s.Operand = DisplayValue();
-  const double root = Narrow(MathSqrt(DisplayValue(), mathReport_));
-  SetDisplay(GeneralText(root));
+  const double root = Narrow(MathSqrt(DisplayValue(), mathBoxes_));
+  SetDisplay(GeneralText(root, mark_));
   // Read back: Accum holds the value as shown, and "NAN" fails here.
   s.Accum = DisplayValue();
   s.NewEntry = 0;
@@ -23,7 +24,7 @@ void Calculator::ShisuKey() {
     window_.ShowBox({BoxKind::Refusal, std::string(kRefusalCaption), std::string(kRefusalText)});
     return;
   }
-  SetDisplay(GeneralText(Narrow(MathExp(x, mathReport_))));
+  SetDisplay(GeneralText(Narrow(MathExp(x, mathBoxes_)), mark_));
   s.Accum = DisplayValue();
   s.NewEntry = 0;
 }
@@ -32,12 +33,12 @@ void Calculator::PiKey() {
   auto& s = state_;
   if (s.NewEntry == 1) SetDisplay("0");
   if (s.Edit1 == "0") {
-    SetDisplay(GeneralText(kPi));
+    SetDisplay(GeneralText(kPi, mark_));
   } else if (s.Edit1 == "-0") {
-    SetDisplay(GeneralText(-kPi));
+    SetDisplay(GeneralText(-kPi, mark_));
   } else {
     // The text itself goes into the product, not a value read from it.
-    SetDisplay(TextProduct(s.Edit1.view(), kPi));
+    SetDisplay(TextProduct(s.Edit1.view(), kPi, mark_));
   }
   s.RepeatOperand = +0.0;
   s.NewEntry = 0;

@@ -1,14 +1,24 @@
-#include "core/Calculator.h"
+#include "core/keys/Calculator.h"
+
+#include <cassert>
 
 #include "core/Errors.h"
-#include "core/NumberText.h"
+#include "core/numbertext/TextValue.h"
 
 namespace dentaku {
 
 Calculator::Calculator(WindowOps& window, std::string_view programPath)
     : window_(window),
       applicationTitle_(ApplicationTitle(programPath)),
-      mathReport_{window, ProgramFileName(programPath)} {}
+      mathBoxes_(window, ProgramFileName(programPath)) {}
+
+void Calculator::MathBoxes::Show(const std::string& text) {
+  window_.ShowBox({BoxKind::Math, caption_, text});
+}
+
+void Calculator::SetDecimalMark(std::string_view separator) {
+  mark_ = DecimalMarkFromSeparator(separator);
+}
 
 void Calculator::Click(Control control) {
   try {
@@ -17,6 +27,18 @@ void Calculator::Click(Control control) {
     window_.ShowBox({BoxKind::Error, applicationTitle_, DialogText(error.Message())});
   }
 }
+
+// Run() finds digits, registers and their keys by their distance from the
+// first of each group.
+static_assert(static_cast<int>(Control::Button0) == 0 &&
+              static_cast<int>(Control::Button9) == 9);
+static_assert(static_cast<int>(Control::ButtonM_F) - static_cast<int>(Control::ButtonM_A) ==
+              kRegisterCount - 1);
+static_assert(static_cast<int>(Control::Button11) - static_cast<int>(Control::ButtonMemAR) ==
+              kRegisterCount - 1);
+static_assert(static_cast<int>(Control::ButtonM_FClr) -
+                  static_cast<int>(Control::ButtonM_AClr) ==
+              kRegisterCount - 1);
 
 void Calculator::Run(Control control) {
   const int c = static_cast<int>(control);
@@ -51,6 +73,11 @@ void Calculator::Run(Control control) {
 
 void Calculator::Exit() { window_.CloseMainWindow(); }
 
-double Calculator::DisplayValue() const { return TextValue(state_.Edit1.view()); }
+double Calculator::DisplayValue() const { return TextValue(state_.Edit1.view(), mark_); }
+
+std::string& Calculator::Register(int reg) {
+  assert(reg >= 0 && reg < kRegisterCount);
+  return state_.EditMem[static_cast<std::size_t>(reg)];
+}
 
 }  // namespace dentaku

@@ -1,3 +1,5 @@
+// The main of every GoogleTest suite: the tests compute in the floating-point
+// environment of the program, set before anything else runs.
 #include <gtest/gtest.h>
 
 #include "core/FloatEnv.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/DisplayText.h"
+#include "core/keys/DisplayText.h"
 
 namespace dentaku {
 

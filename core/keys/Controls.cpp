@@ -1,4 +1,4 @@
-#include "core/Controls.h"
+#include "core/keys/Controls.h"
 
 #include <array>
 

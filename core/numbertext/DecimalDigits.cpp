@@ -1,11 +1,11 @@
-#include "core/DecimalDigits.h"
+#include "core/numbertext/DecimalDigits.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-#include "core/PowerOfTen.h"
+#include "core/numbertext/PowerOfTen.h"
 
 namespace dentaku {
 

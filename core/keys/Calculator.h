@@ -6,11 +6,13 @@
 // dialog.
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "core/CalcState.h"
-#include "core/Controls.h"
 #include "core/MathLib.h"
-#include "core/WindowOps.h"
+#include "core/keys/CalcState.h"
+#include "core/keys/Controls.h"
+#include "core/keys/WindowOps.h"
+#include "core/numbertext/DecimalMark.h"
 
 namespace dentaku {
 
@@ -52,15 +54,35 @@ class Calculator {
 
   const std::string& ApplicationTitleText() const { return applicationTitle_; }
 
+  // The decimal separator of every number text the keys read and write: set
+  // from the regional settings' separator text at start-up and whenever they
+  // change, "." until then.
+  void SetDecimalMark(std::string_view separator);
+  char DecimalMark() const { return mark_; }
+
  private:
+  // The maths library's reports, as message boxes of the window.
+  class MathBoxes : public MathErrorReport {
+   public:
+    MathBoxes(WindowOps& window, std::string caption)
+        : window_(window), caption_(std::move(caption)) {}
+    void Show(const std::string& text) override;
+
+   private:
+    WindowOps& window_;
+    std::string caption_;
+  };
+
   void FullReset();
   double DisplayValue() const;
   void SetDisplay(std::string_view text) { state_.Edit1.assign(text); }
+  std::string& Register(int reg);
 
   CalcState state_;
   WindowOps& window_;
   std::string applicationTitle_;
-  MathReport mathReport_;
+  MathBoxes mathBoxes_;
+  char mark_ = kDefaultDecimalMark;
 };
 
 // The refusal box of "e^x".

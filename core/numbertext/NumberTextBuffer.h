@@ -1,0 +1,42 @@
+#pragma once
+// The fixed-size buffer that the number-text writers fill: every text they
+// write has a known longest form, so no writer needs the heap or a size
+// passed beside a raw pointer.
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace dentaku {
+
+// The longest number text: "-", 18 digits before the mark and none after, or
+// "-0.", 11 zeros and one digit in the pattern form, or "-d.ddddddddddddddE-4951"
+// in the general form; 32 leaves room.
+inline constexpr std::size_t kNumberTextCapacity = 32;
+
+class NumberTextBuffer {
+ public:
+  void Put(char c) {
+    assert(size_ < chars_.size());
+    chars_[size_++] = c;
+  }
+  void Put(std::string_view text) {
+    assert(text.size() <= chars_.size() - size_);
+    std::memcpy(chars_.data() + size_, text.data(), text.size());
+    size_ += text.size();
+  }
+  void Fill(char c, int count) {
+    for (int i = 0; i < count; ++i) Put(c);
+  }
+
+  std::string_view view() const { return {chars_.data(), size_}; }
+  std::string str() const { return std::string(view()); }
+
+ private:
+  std::array<char, kNumberTextCapacity> chars_;  // left uninitialised: only size_ bytes count
+  std::size_t size_ = 0;
+};
+
+}  // namespace dentaku

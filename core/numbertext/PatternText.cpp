@@ -1,0 +1,27 @@
+#include "core/numbertext/PatternText.h"
+
+#include "core/numbertext/DecimalDigits.h"
+#include "core/numbertext/DigitLayout.h"
+
+namespace dentaku {
+
+namespace {
+
+constexpr int kPatternDecimals = 12;
+
+}  // namespace
+
+std::string PatternText(Extended x, char mark) {
+  NumberTextBuffer text;
+  const DecimalRecord record = DecimalDigits(x, kMaxSignificantDigits, kPatternDecimals);
+  if (record.special != DecimalRecord::Special::None || record.exponent > kMaxSignificantDigits) {
+    WriteGeneralForm(DecimalDigits(x, kGeneralDigits, kUnlimitedDecimals), mark, text);
+  } else if (record.digitCount == 0) {
+    text.Put('0');  // also for values rounded to zero
+  } else {
+    WriteFixedForm(record, mark, text);
+  }
+  return text.str();
+}
+
+}  // namespace dentaku
