@@ -6,15 +6,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/SummaryRuns.h"
 #include "core/FloatEnv.h"
 #include "core/keys/Calculator.h"
+#include "tests/common/KeyTokens.h"
+#include "tests/keys/KeySequences.h"
 
 namespace {
 
@@ -32,68 +37,50 @@ class CountingWindow : public dentaku::WindowOps {
   long boxes = 0;
 };
 
-// Keys by caption, as a user reads them off the window. A token of digits and
-// "." presses one key per character.
-std::optional<std::vector<Control>> Keys(std::string_view sequence) {
-  static const std::map<std::string_view, Control> captions = {
-      {"．", Control::ButtonDot},       {"+/-", Control::ButtonMinPlus},
-      {"＋", Control::ButtonPlus},      {"－", Control::ButtonMinus},
-      {"×", Control::ButtonKakeru},     {"÷", Control::ButtonWaru},
-      {"=", Control::ButtonEq},         {"√", Control::ButtonSqrt},
-      {"e^x", Control::ButtonShisu},    {"Clear", Control::ButtonClear},
-      {"AllClear", Control::ButtonAllClear}, {"ErrorClr", Control::ButtonErrorClr},
-      {"StoreA", Control::ButtonM_A},   {"StoreB", Control::ButtonM_B},
-      {"StoreC", Control::ButtonM_C},   {"RecallA", Control::ButtonMemAR},
-      {"RecallB", Control::ButtonMemBR}, {"RecallC", Control::ButtonMemCR},
-      {"ClearB", Control::ButtonM_BClr},
-  };
-  std::vector<Control> keys;
-  while (!sequence.empty()) {
-    const std::size_t blank = std::min(sequence.find(' '), sequence.size());
-    const std::string_view token = sequence.substr(0, blank);
-    sequence.remove_prefix(std::min(blank + 1, sequence.size()));
-    if (token.find_first_not_of("0123456789.") == std::string_view::npos) {
-      for (char c : token) {
-        keys.push_back(c == '.' ? Control::ButtonDot : static_cast<Control>(c - '0'));
-      }
-    } else if (const auto it = captions.find(token); it != captions.end()) {
-      keys.push_back(it->second);
-    } else {
-      return std::nullopt;
-    }
-  }
-  return keys;
-}
-
-struct Calculation {
-  std::string_view keys;
-  std::string_view display;  // what the display shows at the end
-};
-
 // Everyday calculations: short numbers, chains, repeated "=", the memory, a
-// function key, clearing and an overlay dismissed. Each starts from
-// "AllClear", as a user starts a new calculation.
-constexpr Calculation kMix[] = {
-    {"5 ＋ 3 = = =", "14"},
-    {"2 ＋ 3 × 4 =", "20"},
-    {"1 ÷ 3 ＋", "0.333333333333333"},
-    {"1980 × 1.08 =", "2138.4"},
-    {"19.99 × 3 ＋ 5 =", "64.97"},
-    {"10000000000 － 0.1 ×", "9999999999.9"},
-    {"5 － 3 = = =", "-4"},
-    {"8 ÷ 2 = =", "2"},
-    {"5 ＋ 3 = Clear =", "11"},
-    {"12345.678 Clear 9 ＋ 1 =", "10"},
-    {"2.5 +/- × 4 =", "-10"},
-    {"+/- . 5", "-0.5"},
-    {"9 √ 1", "31"},
-    {"0 e^x ＋ 1 =", "2"},
-    {"12 StoreA AllClear RecallA 3", "123"},
-    {"100 ÷ 8 = StoreC AllClear RecallC × 2 =", "25"},
-    {"3 StoreB AllClear 5 ＋ RecallB = ClearB", "8"},
-    {"8 ÷ 0 = ErrorClr", "0"},
-    {"5 ＋ 0 = ÷ = ErrorClr", "0"},
+// function key, clearing and an overlay dismissed, each a worked key sequence
+// (tests/keys/KeySequences.h) that shows no box. Each starts from "AllClear",
+// as a user starts a new calculation.
+constexpr std::string_view kMix[] = {
+    "5 ＋ 3 = = =",
+    "2 ＋ 3 × 4 =",
+    "1 ÷ 3 ＋",
+    "1980 × 1.08 =",
+    "19.99 × 3 ＋ 5 =",
+    "10000000000 － 0.1 ×",
+    "5 － 3 = = =",
+    "8 ÷ 2 = =",
+    "5 ＋ 3 = Clear =",
+    "12345.678 Clear 9 ＋ 1 =",
+    "2.5 +/- × 4 =",
+    "+/- ． 5",
+    "9 √ 1",
+    "0 e^x ＋ 1 =",
+    "12 StoreA AllClear RecallA 3",
+    "100 ÷ 8 = StoreC AllClear RecallC × 2 =",
+    "3 StoreB AllClear 5 ＋ RecallB = ClearB",
+    "8 ÷ 0 = ErrorClr",
+    "5 ＋ 0 = ÷ = ErrorClr",
 };
+
+// The controls of a calculation of the mix, checked once on `calc` against
+// its worked key sequence; an empty text when it shows what the table says.
+std::string CheckedKeys(std::string_view keys, Calculator& calc, std::vector<Control>& controls) {
+  const dentaku::testing::KeySequence* row = dentaku::testing::FindWorkedKeySequence(keys);
+  if (row == nullptr) return std::string(keys) + " is no worked key sequence";
+  if (!row->boxes.empty()) return std::string(keys) + " shows a box";
+  try {
+    controls = dentaku::testing::KeyControls("AllClear " + std::string(keys));
+  } catch (const std::invalid_argument& error) {
+    return error.what();
+  }
+  for (Control key : controls) calc.Click(key);
+  if (calc.State().Edit1.view() != row->FinalDisplay()) {
+    return std::string(keys) + " shows \"" + calc.State().Edit1.str() + "\", not \"" +
+           row->FinalDisplay() + "\"";
+  }
+  return {};
+}
 
 void BM_KeyMix(benchmark::State& state) {
   CountingWindow window;
@@ -102,17 +89,12 @@ void BM_KeyMix(benchmark::State& state) {
   long keyCount = 0;
   // Each calculation is checked once, so that a slip in the mix cannot pass
   // for speed.
-  for (const Calculation& c : kMix) {
-    auto keys = Keys("AllClear " + std::string(c.keys));
-    if (!keys) return state.SkipWithError("a caption of the mix is unknown");
-    for (Control key : *keys) calc.Click(key);
-    if (calc.State().Edit1.view() != c.display) {
-      const std::string message = std::string(c.keys) + " shows \"" + calc.State().Edit1.str() +
-                                  "\", not \"" + std::string(c.display) + "\"";
-      return state.SkipWithError(message.c_str());
-    }
-    keyCount += static_cast<long>(keys->size());
-    calculations.push_back(std::move(*keys));
+  for (std::string_view keys : kMix) {
+    std::vector<Control> controls;
+    const std::string fault = CheckedKeys(keys, calc, controls);
+    if (!fault.empty()) return state.SkipWithError(fault.c_str());
+    keyCount += static_cast<long>(controls.size());
+    calculations.push_back(std::move(controls));
   }
   if (window.boxes != 0) return state.SkipWithError("a key of the mix failed");
   for (auto _ : state) {
@@ -316,39 +298,39 @@ DISPLAY_LENGTHS(BM_OperatorKey);
 DISPLAY_LENGTHS(BM_StoreKey);
 DISPLAY_LENGTHS(BM_RecallKey);
 
-// Collects the time per key of every run for the summary. Of repeated runs
-// (--benchmark_repetitions) it keeps the fastest, the one least disturbed by
-// other work on the machine.
+// Prints keys per second of the mix and the time per key by display length
+// after the table.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const std::string& name = run.run_name.function_name;
-      if (name == "BM_KeyMix") {
-        const auto it = run.counters.find("items_per_second");
-        if (it != run.counters.end()) keysPerSecond_ = std::max(keysPerSecond_, it->second.value);
-      } else {
-        const double nanoseconds = run.GetAdjustedRealTime();
-        const auto [it, added] = perKey_[name].emplace(run.complexity_n, nanoseconds);
-        if (!added) it->second = std::min(it->second, nanoseconds);
-      }
-    }
+    summary_.Add(runs);
     ConsoleReporter::ReportRuns(runs);
   }
 
   void PrintSummary() const {
+    double keysPerSecond = 0;
+    std::map<std::string, std::map<long, double>> perKey;  // ns by display length
+    for (const Run& run : summary_.Chosen()) {
+      const std::string& name = run.run_name.function_name;
+      if (name == "BM_KeyMix") {
+        const auto it = run.counters.find("items_per_second");
+        if (it != run.counters.end()) keysPerSecond = it->second.value;
+      } else {
+        perKey[name][std::strtol(run.run_name.args.c_str(), nullptr, 10)] =
+            run.GetAdjustedRealTime();
+      }
+    }
     constexpr double kTarget = 5e6;
-    if (keysPerSecond_ > 0) {
+    if (keysPerSecond > 0) {
       // The mix is timed by CPU time: one core, whatever else the machine runs.
       std::printf("\nKey mix: %.2f million keys per CPU second (%.2fx the target of 5 million)\n",
-                  keysPerSecond_ / 1e6, keysPerSecond_ / kTarget);
+                  keysPerSecond / 1e6, keysPerSecond / kTarget);
     }
-    if (perKey_.empty()) return;
+    if (perKey.empty()) return;
     std::printf("\nTime per key by display length, and its growth from 10 to 100,000 digits:\n");
     std::printf("%-26s %10s %10s %10s %9s %16s\n", "digits:", "10", "1000", "100000", "ratio",
                 "ns/1000 digits");
-    for (const auto& [name, times] : perKey_) {
+    for (const auto& [name, times] : perKey) {
       std::printf("%-26s", name.c_str());
       for (long n : {10L, 1000L, 100000L}) {
         const auto it = times.find(n);
@@ -369,8 +351,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  double keysPerSecond_ = 0;
-  std::map<std::string, std::map<long, double>> perKey_;
+  dentaku::bench::SummaryRuns summary_;
 };
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
 
+#include "bench/SummaryRuns.h"
 #include "core/FloatEnv.h"
 #include "core/numbertext/GeneralText.h"
 #include "core/numbertext/PatternText.h"
@@ -125,28 +127,33 @@ BENCHMARK(BM_TextValue);
 BENCHMARK(BM_Strtod);
 BENCHMARK(BM_FromChars);
 
-// Keeps each benchmark's CPU time per iteration for the ratios (the
-// machine may be shared, which shows in wall time first).
+// Prints the ratios of CPU time per iteration (the machine may be shared,
+// which shows in wall time first) after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
-    }
+    summary_.Add(runs);
     ConsoleReporter::ReportRuns(runs);
   }
 
-  void PrintRatio(const char* ours, const char* theirs) const {
-    const auto a = times_.find(ours);
-    const auto b = times_.find(theirs);
-    if (a == times_.end() || b == times_.end() || b->second <= 0) return;
-    std::printf("%-16s / %-14s = %.2f\n", ours, theirs, a->second / b->second);
+  void PrintRatios(const std::vector<std::pair<const char*, const char*>>& pairs) const {
+    std::map<std::string, double> times;
+    for (const Run& run : summary_.Chosen()) {
+      times[run.run_name.function_name] = run.GetAdjustedCPUTime();
+    }
+    std::printf("\nTime ratios on the same inputs:\n");
+    for (const auto& [ours, theirs] : pairs) {
+      const auto a = times.find(ours);
+      const auto b = times.find(theirs);
+      if (a == times.end() || b == times.end() || b->second <= 0) continue;
+      std::printf("%-16s / %-14s = %.2f\n", ours, theirs, a->second / b->second);
+    }
   }
 
  private:
-  std::map<std::string, double> times_;
+  dentaku::bench::SummaryRuns summary_;
 };
 
 }  // namespace
@@ -157,13 +164,12 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nTime ratios on the same inputs:\n");
-  reporter.PrintRatio("BM_GeneralText", "BM_Snprintf");
-  reporter.PrintRatio("BM_GeneralText", "BM_ToChars");
-  reporter.PrintRatio("BM_PatternText", "BM_Snprintf");
-  reporter.PrintRatio("BM_PatternText", "BM_ToChars");
-  reporter.PrintRatio("BM_TextValue", "BM_Strtod");
-  reporter.PrintRatio("BM_TextValue", "BM_FromChars");
+  reporter.PrintRatios({{"BM_GeneralText", "BM_Snprintf"},
+                        {"BM_GeneralText", "BM_ToChars"},
+                        {"BM_PatternText", "BM_Snprintf"},
+                        {"BM_PatternText", "BM_ToChars"},
+                        {"BM_TextValue", "BM_Strtod"},
+                        {"BM_TextValue", "BM_FromChars"}});
   benchmark::Shutdown();
   return 0;
 }

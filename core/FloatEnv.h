@@ -1,25 +1,23 @@
 #pragma once
 // The floating-point environment of the whole run: round to nearest, ties to
-// even, 64-bit significand precision on the x87 unit. Every exception stays
-// masked: the faults the calculator reports (overflow, invalid operation,
-// division by zero) are found by explicit checks at the steps that can raise
-// them, so the window toolkit and the C library never meet an unmasked trap.
+// even, and on the x87 unit 64-bit significand precision. Every exception
+// stays masked: the faults the calculator reports (overflow, invalid
+// operation, division by zero) are found by explicit checks at the steps
+// that can raise them, so the window toolkit and the C library never meet an
+// unmasked trap. Where the extended format is computed in software the
+// hardware settings only concern doubles.
 #include <cstdint>
 
 namespace dentaku {
 
+// The control registers that hold these settings on this CPU, without their
+// sticky status flags: on x86 the x87 control word and MXCSR, on arm64 FPCR,
+// elsewhere the rounding mode.
 struct FloatEnv {
-  std::uint16_t x87Control = 0;  // x87 control word
-  std::uint32_t mxcsrControl = 0;  // MXCSR without its sticky status flags
+  std::uint32_t control[2] = {0, 0};
 
   friend bool operator==(const FloatEnv&, const FloatEnv&) = default;
 };
-
-// The x87 control word in force: all exceptions masked (0x3F), 64-bit
-// precision (0x300), round to nearest (0x000).
-inline constexpr std::uint16_t kX87ControlWord = 0x037F;
-// MXCSR: all exceptions masked, round to nearest, no flush-to-zero.
-inline constexpr std::uint32_t kMxcsrControl = 0x1F80;
 
 // Sets the environment; called once at start-up by the program, the replay
 // tool and the tests, before any arithmetic.
@@ -29,6 +27,6 @@ void InitFloatEnv();
 FloatEnv CurrentFloatEnv();
 
 // The environment that InitFloatEnv establishes.
-constexpr FloatEnv CalculatorFloatEnv() { return {kX87ControlWord, kMxcsrControl}; }
+FloatEnv CalculatorFloatEnv();
 
 }  // namespace dentaku

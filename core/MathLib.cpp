@@ -1,9 +1,14 @@
 #include "core/MathLib.h"
 
 #include <cmath>
-#include <limits>
+#include <cstdint>
 
-namespace dentaku {
+#include "core/Exponential.h"
+
+namespace dentaku::inline DENTAKU_VARIANT {
+
+// Every argument that reaches the exponential lies where it is exact.
+static_assert(kExpLowest < kExpUnderflowLimit && kExpOverflowLimit < kExpHighest);
 
 namespace {
 
@@ -23,7 +28,7 @@ const char* KindWord(MathErrorKind kind) {
 
 Extended ReportMathError(MathErrorReport& report, MathErrorKind kind, const char* function,
                          Extended defaultResult) {
-  if (kind == MathErrorKind::Underflow) return 0;
+  if (kind == MathErrorKind::Underflow) return Extended{};
   if (kind == MathErrorKind::TLoss) return defaultResult;
   report.Show(std::string(function) + ": " + KindWord(kind) + " error");
   return defaultResult;
@@ -32,20 +37,25 @@ Extended ReportMathError(MathErrorReport& report, MathErrorKind kind, const char
 Extended MathSqrt(double x, MathErrorReport& report) {
   if (x < 0) {
     return ReportMathError(report, MathErrorKind::Domain, "sqrt",
-                           std::numeric_limits<Extended>::quiet_NaN());
+                           kExtendedQuietNaN);
   }
-  return std::sqrt(static_cast<Extended>(x));  // +0 and -0 come back unchanged
+  return Sqrt(Extended{x});  // +0 and -0 come back unchanged
 }
 
 Extended MathExp(double x, MathErrorReport& report) {
   if (x >= kExpOverflowLimit) {
     return ReportMathError(report, MathErrorKind::Overflow, "exp",
-                           std::numeric_limits<Extended>::infinity());
+                           kExtendedInfinity);
   }
   if (x <= kExpUnderflowLimit) {
-    return ReportMathError(report, MathErrorKind::Underflow, "exp", 0);
+    return ReportMathError(report, MathErrorKind::Underflow, "exp", Extended{});
   }
-  return std::exp(static_cast<Extended>(x));
+  if (std::isnan(x)) return Extended{x};
+  // Between the limits e^x is a normal extended number: its parts are the
+  // significand and the exponent of the lowest significand bit.
+  const ExtendedParts e = ExpCorrectlyRounded(x);
+  return ExtendedFromBits(static_cast<std::uint16_t>(e.exponent + 63 + kExtendedBias),
+                          e.significand);
 }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

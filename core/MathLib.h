@@ -7,7 +7,7 @@
 
 #include "core/numbertext/Extended.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 enum class MathErrorKind { Domain = 1, Sing, Overflow, Underflow, TLoss, PLoss };
 
@@ -31,4 +31,4 @@ inline constexpr double kExpUnderflowLimit = -708.39599609375;
 Extended MathSqrt(double x, MathErrorReport& report);
 Extended MathExp(double x, MathErrorReport& report);
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

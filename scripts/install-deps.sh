@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  googletest libgtest-dev libbenchmark-dev
+  googletest libgtest-dev libbenchmark-dev libmpfr-dev
   qt6-base-dev libgl1-mesa-dev fonts-ipafont-gothic
   xvfb xauth xdotool time
   clang libclang-rt-14-dev

@@ -4,7 +4,7 @@
 #include "core/numbertext/GeneralText.h"
 #include "core/numbertext/PatternText.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 void Calculator::OperatorKey(PendingOpCode code) {
   auto& s = state_;
@@ -68,4 +68,4 @@ void Calculator::EqualsKey() {
   s.NewEntry = 1;
 }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

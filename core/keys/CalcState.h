@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Variant.h"
 #include "core/keys/DisplayText.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 inline constexpr int kRegisterCount = 6;  // memory registers A to F
 
@@ -36,4 +37,4 @@ struct CalcState {
   bool Button12Visible = false;        // the broken-entry overlay
 };
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

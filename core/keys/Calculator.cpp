@@ -5,7 +5,7 @@
 #include "core/Errors.h"
 #include "core/numbertext/TextValue.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 Calculator::Calculator(WindowOps& window, std::string_view programPath)
     : window_(window),
@@ -80,4 +80,4 @@ std::string& Calculator::Register(int reg) {
   return state_.EditMem[static_cast<std::size_t>(reg)];
 }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

@@ -9,12 +9,13 @@
 #include <utility>
 
 #include "core/MathLib.h"
+#include "core/Variant.h"
 #include "core/keys/CalcState.h"
 #include "core/keys/Controls.h"
 #include "core/keys/WindowOps.h"
 #include "core/numbertext/DecimalMark.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 class Calculator {
  public:
@@ -93,4 +94,4 @@ inline constexpr double kExpLimit = 709;
 // The double closest to pi.
 inline constexpr double kPi = 3.141592653589793;
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

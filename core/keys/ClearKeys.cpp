@@ -1,7 +1,7 @@
 // "Clear", "AllClear" and the clicks on the two error overlays.
 #include "core/keys/Calculator.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 void Calculator::ClearKey() {
   SetDisplay("0");
@@ -32,4 +32,4 @@ void Calculator::Button12Click() {
   state_.Button12Visible = false;
 }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

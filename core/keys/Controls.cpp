@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 namespace {
 
@@ -31,4 +31,4 @@ std::optional<Control> ControlFromName(std::string_view name) {
   return std::nullopt;
 }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string_view>
 
-namespace dentaku {
+#include "core/Variant.h"
+
+namespace dentaku::inline DENTAKU_VARIANT {
 
 enum class Control {
   Button0, Button1, Button2, Button3, Button4,
@@ -26,4 +28,4 @@ inline constexpr int kControlCount = static_cast<int>(Control::Button12) + 1;
 std::string_view ControlName(Control control);
 std::optional<Control> ControlFromName(std::string_view name);
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 void DisplayText::assign(std::string_view text) {
   // One byte of room in front takes the "-" of a sign change after a recall
@@ -42,4 +42,4 @@ void DisplayText::pop_front() {
   if (start_ == buffer_.size()) clear();
 }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace dentaku {
+#include "core/Variant.h"
+
+namespace dentaku::inline DENTAKU_VARIANT {
 
 class DisplayText {
  public:
@@ -37,4 +39,4 @@ class DisplayText {
   bool hasDot_ = false;
 };
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

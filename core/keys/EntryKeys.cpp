@@ -2,7 +2,7 @@
 // text and never read it as a number.
 #include "core/keys/Calculator.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 void Calculator::DigitKey(char digit) {
   auto& s = state_;
@@ -46,4 +46,4 @@ void Calculator::MinPlusKey() {
   if (s.Edit1 == "-") s.Button12Visible = true;
 }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

@@ -4,7 +4,7 @@
 #include "core/numbertext/GeneralText.h"
 #include "core/numbertext/TextProduct.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 void Calculator::SqrtKey() {
   auto& s = state_;
@@ -44,4 +44,4 @@ void Calculator::PiKey() {
   s.NewEntry = 0;
 }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

@@ -1,7 +1,7 @@
 // The six memory registers hold texts: store and recall copy them exactly.
 #include "core/keys/Calculator.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 void Calculator::StoreKey(int reg) { Register(reg).assign(state_.Edit1.view()); }
 
@@ -12,4 +12,4 @@ void Calculator::RecallKey(int reg) {
 
 void Calculator::ClearRegisterKey(int reg) { Register(reg).assign(1, '0'); }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

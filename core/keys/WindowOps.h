@@ -4,7 +4,9 @@
 // the replay tool and the tests each implement it.
 #include <string>
 
-namespace dentaku {
+#include "core/Variant.h"
+
+namespace dentaku::inline DENTAKU_VARIANT {
 
 enum class BoxKind {
   Error,    // the error dialog: error icon, OK, application-modal
@@ -29,4 +31,4 @@ class WindowOps {
   virtual void CloseMainWindow() = 0;
 };
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

@@ -7,7 +7,7 @@
 
 #include "core/numbertext/PowerOfTen.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 namespace {
 
@@ -35,37 +35,29 @@ constexpr std::uint64_t kPowersOfTen[] = {
 constexpr std::uint64_t kLowest18Digits = kPowersOfTen[kMaxSignificantDigits - 1];
 constexpr std::uint64_t kAbove18Digits = kPowersOfTen[kMaxSignificantDigits];
 
-// The 80-bit layout: 64-bit significand with explicit integer bit, then sign
-// and 15-bit biased exponent.
+// The 80-bit layout: 64-bit significand with explicit integer bit, and the
+// 15-bit biased exponent.
 struct ExtendedBits {
   std::uint64_t significand;
   int biasedExponent;
 };
 
-constexpr int kExponentBias = 16383;
-
 ExtendedBits BitsOf(Extended x) {
-  unsigned char bytes[sizeof(Extended)];
-  std::memcpy(bytes, &x, sizeof bytes);
-  std::uint64_t significand;
-  std::uint16_t signExponent;
-  std::memcpy(&significand, bytes, sizeof significand);
-  std::memcpy(&signExponent, bytes + sizeof significand, sizeof signExponent);
-  return {significand, signExponent & 0x7FFF};
+  return {SignificandOf(x), SignExponentOf(x) & kExtendedMaxExponent};
 }
 
 // e with 2^e <= |x| < 2^(e+1), for a finite nonzero x (denormals included).
 int BinaryExponent(Extended x) {
   const ExtendedBits bits = BitsOf(x);
-  if (bits.biasedExponent != 0) return bits.biasedExponent - kExponentBias;
-  return 63 - std::countl_zero(bits.significand) - (kExponentBias - 1 + 63);
+  if (bits.biasedExponent != 0) return bits.biasedExponent - kExtendedBias;
+  return 63 - std::countl_zero(bits.significand) - (kExtendedBias - 1 + 63);
 }
 
 // A nonnegative value below 2^64 rounded to an integer, to nearest, ties to
 // even, read straight from its significand.
 std::uint64_t RoundToInteger(Extended v) {
   const ExtendedBits bits = BitsOf(v);
-  const int shift = 63 - (bits.biasedExponent - kExponentBias);
+  const int shift = 63 - (bits.biasedExponent - kExtendedBias);
   if (shift <= 0) return bits.significand;
   if (shift > 64 || bits.significand == 0) return 0;
   if (shift == 64) return bits.significand > (1ULL << 63) ? 1 : 0;  // [0.5, 1)
@@ -98,18 +90,18 @@ void WriteDigits(std::uint64_t q, int count, char* out) {
 
 DecimalRecord DecimalDigits(Extended x, int maxDigits, int maxDecimals) {
   DecimalRecord record;
-  if (std::isnan(x)) {
+  if (IsNaN(x)) {
     record.special = DecimalRecord::Special::NaN;
     return record;
   }
-  if (std::isinf(x)) {
+  if (IsInf(x)) {
     record.special = DecimalRecord::Special::Infinity;
     record.negative = x < 0;
     return record;
   }
   if (x == 0) return record;
 
-  const Extended magnitude = std::fabs(x);
+  const Extended magnitude = Abs(x);
   // E estimates the decimal exponent from the binary one (19728 / 2^16 is
   // just below log10 2); the loop corrects it by one where needed.
   int exponent = ((BinaryExponent(magnitude) * 19728) >> 16) + 1;
@@ -120,7 +112,7 @@ DecimalRecord DecimalDigits(Extended x, int maxDigits, int maxDecimals) {
     --exponent;
   }
   while (scaled >= kAbove18Digits) {
-    scaled = RoundToInteger(static_cast<Extended>(scaled) / 10);
+    scaled = RoundToInteger(ExtendedFromUint64(scaled) / ExtendedFromUint64(10));
     ++exponent;
   }
 
@@ -153,5 +145,5 @@ DecimalRecord DecimalDigits(Extended x, int maxDigits, int maxDecimals) {
   return record;
 }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT
 

@@ -3,7 +3,7 @@
 // their texts.
 #include "core/numbertext/Extended.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 inline constexpr int kMaxSignificantDigits = 18;
 // A decimal limit so large that it never cuts a digit.
@@ -24,4 +24,4 @@ struct DecimalRecord {
 // digits (at most 18) and `maxDecimals` decimals.
 DecimalRecord DecimalDigits(Extended x, int maxDigits, int maxDecimals);
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

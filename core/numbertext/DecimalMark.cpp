@@ -1,6 +1,6 @@
 #include "core/numbertext/DecimalMark.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 namespace {
 
@@ -18,4 +18,4 @@ char DecimalMarkFromSeparator(std::string_view separator) {
                                                                     : kDefaultDecimalMark;
 }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

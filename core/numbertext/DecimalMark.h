@@ -4,7 +4,9 @@
 // take it as an argument; the calculator keeps the one in force.
 #include <string_view>
 
-namespace dentaku {
+#include "core/Variant.h"
+
+namespace dentaku::inline DENTAKU_VARIANT {
 
 inline constexpr char kDefaultDecimalMark = '.';
 
@@ -15,4 +17,4 @@ inline constexpr char kDefaultDecimalMark = '.';
 // ambiguous) gives ".".
 char DecimalMarkFromSeparator(std::string_view separator);
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

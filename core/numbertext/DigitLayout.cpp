@@ -3,7 +3,7 @@
 #include <cassert>
 #include <string_view>
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 namespace {
 
@@ -69,4 +69,4 @@ void WriteGeneralForm(const DecimalRecord& record, char mark, NumberTextBuffer& 
   WriteExponent(exponent - 1, out);
 }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

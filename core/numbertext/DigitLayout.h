@@ -1,10 +1,11 @@
 #pragma once
 // How a decimal digit record becomes text. GeneralText and PatternText share
 // the fixed form and the general form.
+#include "core/Variant.h"
 #include "core/numbertext/DecimalDigits.h"
 #include "core/numbertext/NumberTextBuffer.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 // Significant digits of the general form.
 inline constexpr int kGeneralDigits = 15;
@@ -23,4 +24,4 @@ void WriteFixedForm(const DecimalRecord& record, char mark, NumberTextBuffer& ou
 // the fixed form otherwise.
 void WriteGeneralForm(const DecimalRecord& record, char mark, NumberTextBuffer& out);
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

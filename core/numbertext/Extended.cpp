@@ -4,11 +4,11 @@
 
 #include "core/Errors.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 double Narrow(Extended x) {
   const double d = static_cast<double>(x);
-  if (std::isinf(d) && std::isfinite(x)) throw EOverflow();
+  if (std::isinf(d) && IsFinite(x)) throw EOverflow();
   return d;
 }
 
@@ -16,7 +16,7 @@ namespace {
 
 // A NaN made from operands that are not NaN is an invalid operation.
 Extended CheckInvalid(Extended r, Extended a, Extended b) {
-  if (std::isnan(r) && !std::isnan(a) && !std::isnan(b)) throw EInvalidOp();
+  if (IsNaN(r) && !IsNaN(a) && !IsNaN(b)) throw EInvalidOp();
   return r;
 }
 
@@ -27,8 +27,8 @@ Extended CheckedSub(Extended a, Extended b) { return CheckInvalid(a - b, a, b); 
 Extended CheckedMul(Extended a, Extended b) { return CheckInvalid(a * b, a, b); }
 
 Extended CheckedDiv(Extended a, Extended b) {
-  if (b == 0 && std::isfinite(a) && a != 0) throw EZeroDivide();
+  if (b == Extended{} && IsFinite(a) && a != Extended{}) throw EZeroDivide();
   return CheckInvalid(a / b, a, b);
 }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

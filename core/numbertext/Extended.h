@@ -1,14 +1,77 @@
 #pragma once
 // The calculator computes on the x87 80-bit extended format and narrows to
-// doubles where a result is stored. Every digit it shows depends on that.
+// doubles where a result is stored. Every digit it shows depends on that, so
+// the core names the format Extended and reaches it only through the
+// operations below, which the x87's long double and PortableExtended both
+// have.
+#include <bit>
 #include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+#include "core/Variant.h"
+#include "core/numbertext/PortableExtended.h"
 
 namespace dentaku {
 
-static_assert(LDBL_MANT_DIG == 64,
-              "dentaku needs long double to be the x87 80-bit extended format");
+#if LDBL_MANT_DIG == 64
+// long double under the names that PortableExtended gives its operations.
+inline bool IsNaN(long double x) { return std::isnan(x); }
+inline bool IsInf(long double x) { return std::isinf(x); }
+inline bool IsFinite(long double x) { return std::isfinite(x); }
+inline long double Abs(long double x) { return std::fabs(x); }
+inline long double Sqrt(long double x) { return std::sqrt(x); }
 
+// The x87 layout in memory: the significand, then sign and biased exponent,
+// then padding up to the size of long double.
+struct X87Bytes {
+  std::uint64_t significand;
+  std::uint16_t signExponent;
+  // Bytes, which constant evaluation may leave indeterminate.
+  unsigned char padding[sizeof(long double) - 10];
+};
+static_assert(sizeof(X87Bytes) == sizeof(long double));
+
+constexpr long double X87FromBits(std::uint16_t signExponent, std::uint64_t significand) {
+  return std::bit_cast<long double>(X87Bytes{significand, signExponent, {}});
+}
+#endif
+
+}  // namespace dentaku
+
+namespace dentaku::inline DENTAKU_VARIANT {
+
+#if DENTAKU_EXTENDED_IS_PORTABLE
+using Extended = PortableExtended;
+
+constexpr Extended ExtendedFromBits(std::uint16_t signExponent, std::uint64_t significand) {
+  return PortableExtended::FromBits(signExponent, significand);
+}
+constexpr std::uint16_t SignExponentOf(Extended x) { return x.SignExponent(); }
+constexpr std::uint64_t SignificandOf(Extended x) { return x.Significand(); }
+inline Extended ExtendedFromUint64(std::uint64_t v) { return PortableExtended::FromUint64(v); }
+#else
 using Extended = long double;
+
+constexpr Extended ExtendedFromBits(std::uint16_t signExponent, std::uint64_t significand) {
+  return X87FromBits(signExponent, significand);
+}
+constexpr std::uint16_t SignExponentOf(Extended x) {
+  return std::bit_cast<X87Bytes>(x).signExponent;
+}
+constexpr std::uint64_t SignificandOf(Extended x) { return std::bit_cast<X87Bytes>(x).significand; }
+inline Extended ExtendedFromUint64(std::uint64_t v) { return static_cast<long double>(v); }
+#endif
+
+// The biased exponent of 1 and the largest one, which marks infinities and NaNs.
+inline constexpr int kExtendedBias = 16383;
+inline constexpr std::uint16_t kExtendedMaxExponent = 0x7FFF;
+
+inline constexpr Extended kExtendedInfinity = ExtendedFromBits(kExtendedMaxExponent, 1ULL << 63);
+// The quiet NaN that invalid operations give on the x87 keeps its sign bit
+// clear here, as the C library's quiet_NaN() does.
+inline constexpr Extended kExtendedQuietNaN =
+    ExtendedFromBits(kExtendedMaxExponent, 0xC000000000000000ULL);
 
 // Rounds an extended value to the nearest double. A finite value beyond the
 // double range raises EOverflow instead of becoming an infinity; infinities,
@@ -24,4 +87,4 @@ Extended CheckedSub(Extended a, Extended b);
 Extended CheckedMul(Extended a, Extended b);
 Extended CheckedDiv(Extended a, Extended b);
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

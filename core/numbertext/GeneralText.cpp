@@ -3,7 +3,7 @@
 #include "core/numbertext/DecimalDigits.h"
 #include "core/numbertext/DigitLayout.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 std::string GeneralText(double x, char mark) {
   NumberTextBuffer text;
@@ -11,4 +11,4 @@ std::string GeneralText(double x, char mark) {
   return text.str();
 }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

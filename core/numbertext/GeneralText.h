@@ -2,12 +2,13 @@
 // A double as the general number text.
 #include <string>
 
+#include "core/Variant.h"
 #include "core/numbertext/DecimalMark.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 // At most 15 significant digits; the exponent form outside 0.0001 to 10^15
 // ("1E15", "1.5E-7"); "INF", "-INF", "NAN". Never fails.
 std::string GeneralText(double x, char mark = kDefaultDecimalMark);
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace dentaku {
+#include "core/Variant.h"
+
+namespace dentaku::inline DENTAKU_VARIANT {
 
 // The longest number text: "-", 18 digits before the mark and none after, or
 // "-0.", 11 zeros and one digit in the pattern form, or "-d.ddddddddddddddE-4951"
@@ -39,4 +41,4 @@ class NumberTextBuffer {
   std::size_t size_ = 0;
 };
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

@@ -3,7 +3,7 @@
 #include "core/numbertext/DecimalDigits.h"
 #include "core/numbertext/DigitLayout.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 namespace {
 
@@ -24,4 +24,4 @@ std::string PatternText(Extended x, char mark) {
   return text.str();
 }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

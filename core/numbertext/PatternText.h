@@ -5,7 +5,7 @@
 #include "core/numbertext/DecimalMark.h"
 #include "core/numbertext/Extended.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 // At least one digit before the mark, up to 12 decimals and 18 significant
 // digits, no grouping, no exponent, never "-0"; 10^18 and beyond and the
@@ -13,4 +13,4 @@ namespace dentaku {
 // range ("2E308").
 std::string PatternText(Extended x, char mark = kDefaultDecimalMark);
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 namespace {
 
@@ -76,20 +76,11 @@ constexpr RoundedPower RoundPowerOfTen(int n) {
   return {significand, exponent};
 }
 
-constexpr Extended PowerOfTwo(int e) {
-  Extended result = 1;
-  Extended base = e < 0 ? 0.5L : 2.0L;
-  for (int m = e < 0 ? -e : e; m != 0;) {
-    if (m & 1) result *= base;
-    m >>= 1;
-    if (m != 0) base *= base;  // never beyond the power asked for
-  }
-  return result;
-}
-
+// The rounded power as an extended value: its significand's top bit is the
+// integer bit, so the biased exponent counts the 63 bits below it.
 constexpr Extended PowerOfTen(int n) {
   const RoundedPower p = RoundPowerOfTen(n);
-  return static_cast<Extended>(p.significand) * PowerOfTwo(p.exponent);
+  return ExtendedFromBits(static_cast<std::uint16_t>(p.exponent + 63 + kExtendedBias), p.significand);
 }
 
 template <int Count, int Step>
@@ -103,7 +94,9 @@ constexpr auto kSmall = PowerTable<kSmallPowers, 1>();
 constexpr auto kMiddle = PowerTable<kMiddlePowers, kMiddleStep>();
 constexpr auto kLarge = PowerTable<kLargePowers, kLargeStep>();
 
-static_assert(kSmall[27] == 1e27L, "10^27 is exact in extended");
+static_assert(SignificandOf(kSmall[27]) == 0xCECB8F27F4200F3AULL &&
+              SignExponentOf(kSmall[27]) == kExtendedBias + 89,
+              "10^27 = 0xCECB8F27F4200F3A x 2^26 exactly");
 
 }  // namespace
 
@@ -120,7 +113,7 @@ Extended ScaleByPowerOfTen(Extended v, std::int64_t k) {
   // A text of any length can ask for more than the table holds. Once the
   // value is zero, infinite or NaN no further factor changes it.
   while (c >= kLargePowers) {
-    if (v == 0 || !std::isfinite(v)) return v;
+    if (v == Extended{} || !IsFinite(v)) return v;
     apply(kLarge[kLargePowers - 1]);
     c -= kLargePowers - 1;
   }
@@ -128,4 +121,4 @@ Extended ScaleByPowerOfTen(Extended v, std::int64_t k) {
   return v;
 }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

@@ -6,7 +6,7 @@
 
 #include "core/numbertext/Extended.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 // v x 10^k. With m = |k| = a + 32b + 512c (a < 32, b < 16), v is multiplied
 // (k > 0) or divided (k < 0) by 10^a, then 10^(32b) if b > 0, then 10^(512c)
@@ -15,4 +15,4 @@ namespace dentaku {
 // rest of 10^(512c). Infinities and NaNs pass through; zero stays zero.
 Extended ScaleByPowerOfTen(Extended v, std::int64_t k);
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

@@ -5,7 +5,7 @@
 #include "core/numbertext/GeneralText.h"
 #include "core/numbertext/TextValue.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 // Reads the text as TextValue does, but any text that cannot be read as a
 // double, also one beyond the double range, is refused as the variant
@@ -23,4 +23,4 @@ std::string TextProduct(std::string_view text, double y, char mark) {
   return GeneralText(Narrow(CheckedMul(value, y)), mark);
 }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

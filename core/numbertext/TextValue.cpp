@@ -7,7 +7,7 @@
 #include "core/numbertext/Extended.h"
 #include "core/numbertext/PowerOfTen.h"
 
-namespace dentaku {
+namespace dentaku::inline DENTAKU_VARIANT {
 
 namespace {
 
@@ -31,16 +31,16 @@ class Accumulator {
         return;
       }
       wide_ = true;
-      value_ = static_cast<Extended>(exact_);
+      value_ = ExtendedFromUint64(exact_);
     }
     if (overflowed_) return;  // no digit brings it back
-    value_ = value_ * 10;
-    value_ = value_ + static_cast<Extended>(digit);
-    overflowed_ = std::isinf(value_);
+    value_ = value_ * ExtendedFromUint64(10);
+    value_ = value_ + ExtendedFromUint64(digit);
+    overflowed_ = IsInf(value_);
   }
 
   bool IsZero() const { return !wide_ && exact_ == 0; }
-  Extended Value() const { return wide_ ? value_ : static_cast<Extended>(exact_); }
+  Extended Value() const { return wide_ ? value_ : ExtendedFromUint64(exact_); }
 
  private:
   std::uint64_t exact_ = 0;
@@ -88,9 +88,9 @@ double TextValue(std::string_view text, char mark) {
   // A zero mantissa is zero whatever the exponent.
   if (accumulator.IsZero()) return negative ? -0.0 : 0.0;
   Extended value = ScaleByPowerOfTen(accumulator.Value(), exponent - decimals);
-  if (std::isinf(value)) throw EConvertError(text);  // beyond the extended range
+  if (IsInf(value)) throw EConvertError(text);  // beyond the extended range
   if (negative) value = -value;
   return Narrow(value);
 }
 
-}  // namespace dentaku
+}  // namespace dentaku::inline DENTAKU_VARIANT

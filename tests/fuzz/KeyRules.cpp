@@ -12,6 +12,7 @@
 #include "core/numbertext/PatternText.h"
 #include "core/numbertext/TextProduct.h"
 #include "core/numbertext/TextValue.h"
+#include "tests/common/ErrorTexts.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/NumberTextChecks.h"
 
@@ -53,10 +54,6 @@ std::string Describe(const CalcState& s) {
          Number(s.Operand) + ", EqResult " + Number(s.EqResult) + ", RepeatOperand " +
          Number(s.RepeatOperand) + ", PendingOp " + std::to_string(s.PendingOp) +
          ", NewEntry " + std::to_string(s.NewEntry);
-}
-
-MessageBox ErrorBox(std::string_view programPath, const std::string& message) {
-  return {BoxKind::Error, ApplicationTitle(programPath), DialogText(message)};
 }
 
 class Rule {
@@ -108,7 +105,8 @@ class Rule {
   // The error dialog for `message`, and no other box.
   void OneErrorBox(const std::string& message) const {
     Expect(boxes_.size() == 1, "the key shows one box, the error dialog");
-    Expect(boxes_[0] == ErrorBox(programPath_, message), "the error dialog shows the error");
+    Expect(boxes_[0] == testing::ErrorDialog(message, ApplicationTitle(programPath_)),
+           "the error dialog shows the error");
   }
 
   std::string_view ProgramPath() const { return programPath_; }
@@ -133,7 +131,7 @@ std::optional<double> Read(std::string_view text, char mark, std::string& messag
   }
 }
 
-std::string OverflowMessage() { return EOverflow().Message(); }
+std::string OverflowMessage() { return testing::OverflowError().message; }
 
 void CheckOperator(const Rule& r, PendingOpCode code, const CalcState& b, const CalcState& a) {
   if (b.NewEntry != 0) {
@@ -258,8 +256,9 @@ void CheckSqrt(const Rule& r, const CalcState& b, const CalcState& a) {
     // The maths library reports the domain error; its NaN is then shown and
     // cannot be read back.
     r.Expect(a.Edit1 == "NAN", "the square root of a negative shows NAN");
-    r.Boxes({{BoxKind::Math, ProgramFileName(r.ProgramPath()), "sqrt: DOMAIN error"},
-             ErrorBox(r.ProgramPath(), EConvertError("NAN").Message())});
+    r.Boxes({testing::SqrtDomainReport(ProgramFileName(r.ProgramPath())),
+             testing::ErrorDialog(testing::NoNumberError("NAN"),
+                                  ApplicationTitle(r.ProgramPath()))});
     r.Unchanged(kDisplay | kOperand);
     return;
   }
@@ -283,9 +282,7 @@ void CheckShisu(const Rule& r, const CalcState& b, const CalcState& a,
   r.Expect(Same(a.Operand, b.NewEntry == 0 ? *value : b.Operand),
            "Operand is read from a new entry");
   if (*value > kExpLimit) {
-    r.Expect(boxes.size() == 1 && boxes[0] == MessageBox{BoxKind::Refusal,
-                                                         std::string(kRefusalCaption),
-                                                         std::string(kRefusalText)},
+    r.Expect(boxes.size() == 1 && boxes[0] == testing::ExpRefusal(),
              "an exponent above the limit is refused with its box");
     r.Unchanged(kOperand);
     return;

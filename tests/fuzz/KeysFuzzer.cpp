@@ -45,11 +45,6 @@ void ClickChecked(Calculator& calculator, Control control) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  InitFloatEnv();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CountingWindow window;
   Calculator calculator(window, kProgramPath);

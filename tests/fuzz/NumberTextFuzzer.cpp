@@ -99,11 +99,6 @@ void CheckPatternText(Extended x, bool canonical, char mark) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  InitFloatEnv();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   unsigned char bytes[19] = {};
   std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);

@@ -213,11 +213,6 @@ void CheckTextProduct(std::string_view text, double y, std::optional<double> val
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  InitFloatEnv();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::uint8_t setting = data[0];

@@ -3,10 +3,13 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "core/Errors.h"
 #include "core/FloatEnv.h"
 #include "core/numbertext/Extended.h"
+#include "tests/common/ErrorTexts.h"
 #include "tests/keys/KeyPad.h"
 
 namespace dentaku::testing {
@@ -34,12 +37,15 @@ TEST(ApplicationTitle, IsTheFileNameCutAtItsFirstDot) {
 }
 
 TEST(Errors, CarryTheirMessagesAndClasses) {
-  EXPECT_EQ(EOverflow().Message(), "浮動小数点数のオーバーフロー");
-  EXPECT_EQ(EInvalidOp().Message(), "不正な浮動小数点数演算命令");
-  EXPECT_EQ(EZeroDivide().Message(), "0 による浮動小数点数除算");
-  EXPECT_EQ(EUnderflow().Message(), "浮動小数点数のアンダーフロー");
-  EXPECT_EQ(EVariantError().Message(), "バリアントの型変換が不正です");
-  EXPECT_EQ(EConvertError(" 1 2\t").Message(), "' 1 2\t' は浮動小数点数ではありません");
+  const std::pair<std::string, ExpectedError> cases[] = {
+      {Reported(EOverflow()), OverflowError()},
+      {Reported(EInvalidOp()), InvalidOpError()},
+      {Reported(EZeroDivide()), ZeroDivideError()},
+      {Reported(EUnderflow()), UnderflowError()},
+      {Reported(EVariantError()), VariantError()},
+      {Reported(EConvertError(" 1 2\t")), NoNumberError(" 1 2\t")},
+  };
+  for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected.Reported());
   const EMathError& math = EOverflow();
   EXPECT_STREQ(math.ClassName(), "EOverflow");
 }

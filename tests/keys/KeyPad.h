@@ -1,9 +1,6 @@
 #pragma once
-// Presses key sequences on a calculator with a fake window, as the key
-// sequences are written: captions separated by blanks ("5 ＋ 3 ="). A token
-// of digits and "." presses one key per character ("10000000000", "0.1").
-// Memory keys are written "StoreA", "RecallA", "ClearA"; the overlays
-// "ErrorClr" and "Button12".
+// Presses key sequences (tests/common/KeyTokens.h) on a calculator with a
+// fake window.
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -32,6 +29,7 @@ class FakeWindow : public WindowOps {
   int closeCount = 0;
 };
 
+// Its boxes have the caption kDentakuCaption (tests/common/ErrorTexts.h).
 inline constexpr std::string_view kProgramPath = "/usr/bin/dentaku";
 
 class KeyPad {
@@ -52,8 +50,5 @@ class KeyPad {
   FakeWindow window_;
   Calculator calc_;
 };
-
-// The box that the error dialog shows for `message`, as it would show here.
-MessageBox ErrorBox(std::string_view dialogText);
 
 }  // namespace dentaku::testing

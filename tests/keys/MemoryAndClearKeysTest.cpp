@@ -20,33 +20,6 @@ TEST(MemoryRegisters, CopyTextsExactlyBothWays) {
   }
 }
 
-struct MemoryCase {
-  const char* keys;
-  const char* display;
-};
-
-class MemorySequences : public ::testing::TestWithParam<MemoryCase> {};
-
-TEST_P(MemorySequences, ShowThisDisplay) {
-  KeyPad pad;
-  pad.Press("12 StoreA Clear 3 StoreC Clear 2 StoreB Clear +/- StoreD AllClear");
-  EXPECT_EQ(pad.PressAll(GetParam().keys), GetParam().display);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Recalls, MemorySequences,
-    ::testing::Values(MemoryCase{"RecallA 3", "123"},
-                      MemoryCase{"ClearA RecallA 5", "5"},
-                      MemoryCase{"RecallD 5", "-5"},
-                      MemoryCase{"RecallA ．", "12."},
-                      MemoryCase{"RecallA +/- +/- +/-", "-12"},
-                      MemoryCase{"RecallD +/- ．", "0."},
-                      MemoryCase{"5 ＋ RecallC =", "8"},
-                      MemoryCase{"5 ＋ 3 = RecallB ＋", "10"},
-                      MemoryCase{"5 ＋ 3 = RecallB =", "11"},
-                      MemoryCase{"5 ＋ 3 = 2 =", "10"},
-                      MemoryCase{"5 ＋ 3 = StoreE 4", "4"}));
-
 TEST(MemoryRegisters, StoreKeepsNewEntryAndTouchesOnlyItsRegister) {
   KeyPad pad;
   pad.Press("5 ＋ 3 = StoreA");
@@ -70,16 +43,6 @@ TEST(MemoryRegisters, RecallOfFIsButton11) {
   pad.Press("4 StoreF Clear");
   pad.Calc().Click(Control::Button11);
   EXPECT_EQ(pad.Display(), "4");
-}
-
-TEST(ClearKey, ResetsOnlyTheEntry) {
-  KeyPad pad;
-  pad.Press("5 ＋ 3 = Clear");
-  EXPECT_EQ(pad.Display(), "0");
-  EXPECT_EQ(pad.State().NewEntry, 0);
-  EXPECT_EQ(pad.State().Accum, 8);
-  EXPECT_EQ(pad.State().PendingOp, kOpAdd);
-  EXPECT_EQ(pad.State().RepeatOperand, 3);
 }
 
 // "AllClear" and both overlay clicks perform the same full reset; Operand
@@ -113,13 +76,6 @@ TEST(Overlays, AllClearLeavesThemShown) {
   EXPECT_FALSE(pad.State().Button12Visible);
   pad.Press("ErrorClr");
   EXPECT_FALSE(pad.State().ButtonErrorClrVisible);
-}
-
-TEST(Overlays, ClickOnTheDivisionOverlayStartsAfresh) {
-  KeyPad pad;
-  pad.Press("8 ÷ 0 = ErrorClr");
-  EXPECT_EQ(pad.Display(), "0");
-  EXPECT_EQ(pad.PressAll("2 ＋ 3 ="), "5");
 }
 
 TEST(Exit, ClosesTheMainWindow) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 
 namespace dentaku {
@@ -51,16 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"NoDigitLeftRoundsToZero", 0.4, 18, 0, "", 0, false},
         RecordCase{"TooSmallForDecimals", -4e-13, 18, 12, "", 0, false},
         RecordCase{"FarTooSmallForDecimals", 1e-20, 18, 12, "", 0, false},
-        RecordCase{"NegativeZero", -0.0L, 15, kAll, "", 0, false}),
+        RecordCase{"NegativeZero", -0.0, 15, kAll, "", 0, false}),
     [](const ::testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
 
 TEST(DecimalDigits, SpecialValues) {
-  const Extended inf = std::numeric_limits<Extended>::infinity();
+  const Extended inf = kExtendedInfinity;
   const DecimalRecord minusInf = DecimalDigits(-inf, 15, kAll);
   EXPECT_EQ(minusInf.special, DecimalRecord::Special::Infinity);
   EXPECT_TRUE(minusInf.negative);
   EXPECT_FALSE(DecimalDigits(inf, 15, kAll).negative);
-  const DecimalRecord nan = DecimalDigits(-std::numeric_limits<Extended>::quiet_NaN(), 15, kAll);
+  const DecimalRecord nan = DecimalDigits(-kExtendedQuietNaN, 15, kAll);
   EXPECT_EQ(nan.special, DecimalRecord::Special::NaN);
   EXPECT_FALSE(nan.negative);
 }

@@ -14,12 +14,9 @@ namespace dentaku {
 namespace {
 
 using testing::ErrorOf;
+using testing::NoNumberError;
 
 std::string Repeat(char c, std::size_t count) { return std::string(count, c); }
-
-std::string NoNumber(const std::string& text) {
-  return "EConvertError: '" + text + "' は浮動小数点数ではありません";
-}
 
 // The C library reads long texts correctly rounded; the accumulation in
 // extended stays within a few parts in 10^16 of that.
@@ -53,18 +50,18 @@ TEST(LongText, MantissaBeyondTheExtendedRangeIsNoNumber) {
   const std::string fits = "1" + Repeat('0', 4932) + "E-4999";
   EXPECT_NEAR(TextValue(fits) / 1e-67, 1.0, 1e-14);
   const std::string tooLong = "2" + Repeat('0', 4932) + "E-4999";
-  EXPECT_EQ(ErrorOf([&] { TextValue(tooLong); }), NoNumber(tooLong));
+  EXPECT_EQ(ErrorOf([&] { TextValue(tooLong); }), NoNumberError(tooLong).Reported());
   const std::string fraction = "." + Repeat('9', 4933);
-  EXPECT_EQ(ErrorOf([&] { TextValue(fraction); }), NoNumber(fraction));
+  EXPECT_EQ(ErrorOf([&] { TextValue(fraction); }), NoNumberError(fraction).Reported());
 }
 
 TEST(LongText, HundredThousandCharacters) {
   EXPECT_EQ(TextValue(Repeat('0', 99999) + "7"), 7.0);
   EXPECT_EQ(TextValue(Repeat(' ', 50000) + "-1.5" + Repeat(' ', 49996)), -1.5);
   const std::string huge = "1" + Repeat('0', 99999);
-  EXPECT_EQ(ErrorOf([&] { TextValue(huge); }), NoNumber(huge));
+  EXPECT_EQ(ErrorOf([&] { TextValue(huge); }), NoNumberError(huge).Reported());
   const std::string strayAtTheEnd = Repeat('0', 99999) + "x";
-  EXPECT_EQ(ErrorOf([&] { TextValue(strayAtTheEnd); }), NoNumber(strayAtTheEnd));
+  EXPECT_EQ(ErrorOf([&] { TextValue(strayAtTheEnd); }), NoNumberError(strayAtTheEnd).Reported());
 }
 
 }  // namespace

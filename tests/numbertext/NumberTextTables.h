@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "core/numbertext/Extended.h"
+#include "tests/common/ErrorTexts.h"
 #include "tests/numbertext/NumberTextTesting.h"
 
 namespace dentaku::testing {
@@ -74,6 +75,8 @@ inline void PrintTo(const PatternCase& c, std::ostream* os) { *os << c.name; }
 inline const Extended kTenBillionMinusPointOne = ExtendedFromBits(0x4020, 0x9502F8FFF999999AULL);
 inline const Extended kPointThreeMinusPointOne = ExtendedFromBits(0x3FFC, 0xCCCCCCCCCCCCC800ULL);
 inline const Extended kTwoTimesTenTo308 = ExtendedFromBits(0x43FF, 0x8E679C2F5E450000ULL);
+// -10^4000 rounded to 64 bits.
+inline const Extended kMinusTenTo4000 = ExtendedFromBits(0xF3E6, 0xD1BA8323FE558C61ULL);
 
 inline const PatternCase kPatternTextRows[] = {
     {"Zero", 0, "0"},
@@ -96,7 +99,7 @@ inline const PatternCase kPatternTextRows[] = {
     {"RoundsToZero", 4e-13, "0"},
     {"NegativeRoundsToZero", -4e-13, "0"},
     {"FarTooSmall", 1e-20, "0"},
-    {"NegativeZero", -0.0L, "0"},
+    {"NegativeZero", -0.0, "0"},
     {"TwelveNines", 0.99999999999949, "0.999999999999"},
     {"RoundsUpToOne", 0.9999999999996, "1"},
     {"TenTo17", 1e17, "100000000000000000"},
@@ -105,10 +108,10 @@ inline const PatternCase kPatternTextRows[] = {
     {"NegativeLarge", -1.5e20, "-1.5E20"},
     {"LargeGetsGeneralDigits", 1234567890123456789012.0, "1.23456789012346E21"},
     {"BeyondTheDoubleRange", kTwoTimesTenTo308, "2E308"},
-    {"FarBeyondTheDoubleRange", -1e4000L, "-1E4000"},
-    {"Infinity", std::numeric_limits<Extended>::infinity(), "INF"},
-    {"MinusInfinity", -std::numeric_limits<Extended>::infinity(), "-INF"},
-    {"NaN", std::numeric_limits<Extended>::quiet_NaN(), "NAN"},
+    {"FarBeyondTheDoubleRange", kMinusTenTo4000, "-1E4000"},
+    {"Infinity", kExtendedInfinity, "INF"},
+    {"MinusInfinity", -kExtendedInfinity, "-INF"},
+    {"NaN", kExtendedQuietNaN, "NAN"},
 };
 
 // TextValue: a text and the double it reads as.
@@ -141,49 +144,42 @@ inline const ValueCase kTextValueRows[] = {
     {"0.000000000000000000000000000001", 1e-30},
 };
 
-// TextValue: a text that it refuses, with the class and message of the error.
+// TextValue: a text that it refuses, and the error it raises.
 struct RefusalCase {
   const char* text;
-  const char* error;
-  const char* message;
+  ExpectedError error;
 };
 
 inline void PrintTo(const RefusalCase& c, std::ostream* os) { *os << "'" << c.text << "'"; }
 
-#define DENTAKU_OVERFLOW "EOverflow", "浮動小数点数のオーバーフロー"
-#define DENTAKU_NO_NUMBER(text) "EConvertError", "'" text "' は浮動小数点数ではありません"
-
 inline const RefusalCase kTextValueRefusalRows[] = {
-    {"1.79769313486232E308", DENTAKU_OVERFLOW},
-    {"-1.79769313486232E308", DENTAKU_OVERFLOW},
-    {"2E308", DENTAKU_OVERFLOW},
-    {"1E400", DENTAKU_OVERFLOW},
-    {"1E499", DENTAKU_OVERFLOW},
-    {"1E0500", DENTAKU_OVERFLOW},
-    {".1E4932", DENTAKU_OVERFLOW},  // inside the extended range
-    {"", DENTAKU_NO_NUMBER("")},
-    {"-", DENTAKU_NO_NUMBER("-")},
-    {"+", DENTAKU_NO_NUMBER("+")},
-    {" - ", DENTAKU_NO_NUMBER(" - ")},
-    {"E5", DENTAKU_NO_NUMBER("E5")},
-    {"1,000", DENTAKU_NO_NUMBER("1,000")},
-    {"1 2", DENTAKU_NO_NUMBER("1 2")},
-    {"--1", DENTAKU_NO_NUMBER("--1")},
-    {"1E+-2", DENTAKU_NO_NUMBER("1E+-2")},
-    {"1..2", DENTAKU_NO_NUMBER("1..2")},
-    {"0x10", DENTAKU_NO_NUMBER("0x10")},
-    {"NAN", DENTAKU_NO_NUMBER("NAN")},
-    {"INF", DENTAKU_NO_NUMBER("INF")},
-    {"-INF", DENTAKU_NO_NUMBER("-INF")},
-    {"1E5000", DENTAKU_NO_NUMBER("1E5000")},   // a digit left over
-    {"1E-5000", DENTAKU_NO_NUMBER("1E-5000")},
-    {"9E4999", DENTAKU_NO_NUMBER("9E4999")},   // beyond the extended range
-    {"\t1", DENTAKU_NO_NUMBER("\t1")},
-    {"1\t", DENTAKU_NO_NUMBER("1\t")},
-    {"\xef\xbc\x91", DENTAKU_NO_NUMBER("\xef\xbc\x91")},  // a full-width digit
+    {"1.79769313486232E308", OverflowError()},
+    {"-1.79769313486232E308", OverflowError()},
+    {"2E308", OverflowError()},
+    {"1E400", OverflowError()},
+    {"1E499", OverflowError()},
+    {"1E0500", OverflowError()},
+    {".1E4932", OverflowError()},  // inside the extended range
+    {"", NoNumberError("")},
+    {"-", NoNumberError("-")},
+    {"+", NoNumberError("+")},
+    {" - ", NoNumberError(" - ")},
+    {"E5", NoNumberError("E5")},
+    {"1,000", NoNumberError("1,000")},
+    {"1 2", NoNumberError("1 2")},
+    {"--1", NoNumberError("--1")},
+    {"1E+-2", NoNumberError("1E+-2")},
+    {"1..2", NoNumberError("1..2")},
+    {"0x10", NoNumberError("0x10")},
+    {"NAN", NoNumberError("NAN")},
+    {"INF", NoNumberError("INF")},
+    {"-INF", NoNumberError("-INF")},
+    {"1E5000", NoNumberError("1E5000")},   // a digit left over
+    {"1E-5000", NoNumberError("1E-5000")},
+    {"9E4999", NoNumberError("9E4999")},   // beyond the extended range
+    {"\t1", NoNumberError("\t1")},
+    {"1\t", NoNumberError("1\t")},
+    {"\xef\xbc\x91", NoNumberError("\xef\xbc\x91")},  // a full-width digit
 };
-
-#undef DENTAKU_OVERFLOW
-#undef DENTAKU_NO_NUMBER
 
 }  // namespace dentaku::testing

@@ -2,18 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <limits>
 #include <string>
 #include <vector>
+
+#include "tests/common/ExtendedOracle.h"
 
 namespace dentaku {
 namespace {
 
-// The C library's reading of "1eN" into extended is correctly rounded, so it
-// is an independent oracle for the factors.
-Extended CorrectlyRounded(int n) { return std::strtold(("1e" + std::to_string(n)).c_str(), nullptr); }
+// MPFR's reading of "1eN" into extended is correctly rounded, so it is an
+// independent oracle for the factors.
+Extended CorrectlyRounded(int n) { return testing::DecimalToExtended("1e" + std::to_string(n)); }
 
 std::vector<int> TablePowers() {
   std::vector<int> powers;
@@ -32,7 +31,7 @@ TEST(PowerOfTen, EachFactorIsThePowerRoundedToA64BitSignificand) {
 
 TEST(PowerOfTen, PowersUpTo27AreExact) {
   Extended exact = 1;
-  for (int n = 0; n <= 27; ++n, exact *= 10) EXPECT_EQ(ScaleByPowerOfTen(1, n), exact) << n;
+  for (int n = 0; n <= 27; ++n, exact = exact * 10) EXPECT_EQ(ScaleByPowerOfTen(1, n), exact) << n;
 }
 
 // Each step is rounded on its own, so the order of the factors shows: for 5
@@ -55,17 +54,17 @@ TEST(PowerOfTen, BeyondTheTableTenTo4608RepeatsBeforeTheRest) {
       (((v / CorrectlyRounded(16)) / CorrectlyRounded(352)) / CorrectlyRounded(4608)) /
       CorrectlyRounded(1024);
   EXPECT_EQ(ScaleByPowerOfTen(v, -6000), expected);
-  EXPECT_NEAR(static_cast<double>(expected * 1e1100L), 1.0, 1e-15);
+  EXPECT_NEAR(static_cast<double>(expected * CorrectlyRounded(1100)), 1.0, 1e-15);
 }
 
 TEST(PowerOfTen, LeavesZeroInfinityAndNaNAlone) {
-  const Extended inf = std::numeric_limits<Extended>::infinity();
+  const Extended inf = kExtendedInfinity;
   EXPECT_EQ(ScaleByPowerOfTen(0, 100000), 0);
   EXPECT_EQ(ScaleByPowerOfTen(0, -100000), 0);
   EXPECT_EQ(ScaleByPowerOfTen(inf, -100000), inf);
-  EXPECT_TRUE(std::isnan(ScaleByPowerOfTen(std::numeric_limits<Extended>::quiet_NaN(), -9000)));
-  EXPECT_EQ(ScaleByPowerOfTen(1e4000L, 1000), inf);  // leaves the extended range
-  EXPECT_EQ(ScaleByPowerOfTen(1e-4000L, -1000), 0);
+  EXPECT_TRUE(IsNaN(ScaleByPowerOfTen(kExtendedQuietNaN, -9000)));
+  EXPECT_EQ(ScaleByPowerOfTen(CorrectlyRounded(4000), 1000), inf);  // leaves the extended range
+  EXPECT_EQ(ScaleByPowerOfTen(CorrectlyRounded(-4000), -1000), 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/numbertext/DecimalDigits.h"
 #include "core/numbertext/GeneralText.h"
 #include "core/numbertext/TextValue.h"
+#include "tests/common/ExtendedOracle.h"
 
 namespace dentaku {
 namespace {
@@ -39,17 +40,6 @@ std::vector<double> RandomDoubles() {
   return values;
 }
 
-// x rounded correctly to 18 significant digits, as (digits, E) with the
-// value 0.d1...d18 x 10^E.
-void CorrectEighteenDigits(Extended x, std::int64_t& digits, int& exponent) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.17Le", std::fabs(x));
-  char plain[19] = {text[0]};
-  std::memcpy(plain + 1, text + 2, 17);
-  digits = std::atoll(plain);
-  exponent = std::atoi(std::strchr(text, 'e') + 1) + 1;
-}
-
 // The scaling may give an 18th digit one off the correctly rounded one, and
 // nothing worse.
 void ExpectEighteenDigitsWithinOne(Extended x) {
@@ -58,9 +48,7 @@ void ExpectEighteenDigitsWithinOne(Extended x) {
   for (int i = 0; i < kMaxSignificantDigits; ++i) {
     ours = ours * 10 + (i < record.digitCount ? record.digits[i] - '0' : 0);
   }
-  std::int64_t correct;
-  int exponent;
-  CorrectEighteenDigits(x, correct, exponent);
+  const auto [correct, exponent] = testing::CorrectDecimalDigits(x, kMaxSignificantDigits);
   // Compare at the lower exponent when a carry moved one of them up.
   __int128 a = ours, b = correct;
   if (record.exponent == exponent + 1) a *= 10;
@@ -75,9 +63,13 @@ TEST(RoundTrip, EighteenDigitsAreTheCorrectOnesWithinOneUnit) {
   for (const double x : RandomDoubles()) {
     if (x != 0) ExpectEighteenDigitsWithinOne(x);
   }
-  for (const Extended x : {std::numeric_limits<Extended>::max(), std::numeric_limits<Extended>::min(),
-                           std::numeric_limits<Extended>::denorm_min(), Extended{DBL_MAX},
-                           Extended{DBL_MIN}, Extended{DBL_TRUE_MIN}, 1e4000L, 1e-4000L}) {
+  const Extended largest = ExtendedFromBits(0x7FFE, ~0ULL);
+  const Extended smallestNormal = ExtendedFromBits(0x0001, 1ULL << 63);
+  const Extended smallestDenormal = ExtendedFromBits(0x0000, 1);
+  for (const Extended x : {largest, smallestNormal, smallestDenormal, Extended{DBL_MAX},
+                           Extended{DBL_MIN}, Extended{DBL_TRUE_MIN},
+                           testing::DecimalToExtended("1e4000"),
+                           testing::DecimalToExtended("1e-4000")}) {
     ExpectEighteenDigitsWithinOne(x);
   }
 }
@@ -97,8 +89,9 @@ TEST(RoundTrip, GeneralTextIsReadBackWithin15Digits) {
       continue;
     }
     const int exponent = x == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(x)))) + 1;
-    const long double unit = std::pow(10.0L, exponent - 15);
-    ASSERT_LE(std::fabs(static_cast<long double>(y) - x), 0.65L * unit + DBL_TRUE_MIN)
+    // y and x lie within a factor of two of each other, so y - x is exact.
+    const double unit = std::pow(10.0, exponent - 15);
+    ASSERT_LE(std::fabs(y - x), 0.65 * unit + DBL_TRUE_MIN)
         << std::hexfloat << x << " -> " << text;
     if (std::fabs(x) >= DBL_MIN) {
       ASSERT_EQ(GeneralText(y), text) << std::hexfloat << x;

@@ -13,9 +13,10 @@ namespace dentaku {
 namespace {
 
 using testing::ErrorOf;
+using testing::OverflowError;
+using testing::VariantError;
 
 constexpr double kPi = std::numbers::pi;
-#define VARIANT_ERROR "EVariantError: バリアントの型変換が不正です"
 
 TEST(TextProduct, WritesTheProductInTheGeneralForm) {
   EXPECT_EQ(TextProduct("1", kPi), "3.14159265358979");
@@ -35,20 +36,21 @@ TEST(TextProduct, ItsTextIsReadBackByTextValue) {
 
 TEST(TextProduct, RefusesTextsThatAreNoNumber) {
   for (const char* text : {"", "-", "+", "NAN", "INF", "1,5", "E5", "\t1", "2E308", "1E400", "1E5000"}) {
-    EXPECT_EQ(ErrorOf([&] { TextProduct(text, kPi); }), VARIANT_ERROR) << "'" << text << "'";
+    EXPECT_EQ(ErrorOf([&] { TextProduct(text, kPi); }), VariantError().Reported())
+        << "'" << text << "'";
   }
 }
 
 TEST(TextProduct, OverflowsBeyondTheDoubleRange) {
-  EXPECT_EQ(ErrorOf([] { TextProduct("1E308", kPi); }), "EOverflow: 浮動小数点数のオーバーフロー");
+  EXPECT_EQ(ErrorOf([] { TextProduct("1E308", kPi); }), OverflowError().Reported());
   EXPECT_EQ(ErrorOf([] { TextProduct("-1.7976931348623157E308", 2); }),
-            "EOverflow: 浮動小数点数のオーバーフロー");
+            OverflowError().Reported());
 }
 
 TEST(TextProduct, UsesTheDecimalMark) {
   EXPECT_EQ(TextProduct("2,5", 2, ','), "5");
   EXPECT_EQ(TextProduct("1", kPi, ','), "3,14159265358979");
-  EXPECT_EQ(ErrorOf([] { TextProduct("2.5", kPi, ','); }), VARIANT_ERROR);
+  EXPECT_EQ(ErrorOf([] { TextProduct("2.5", kPi, ','); }), VariantError().Reported());
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 namespace dentaku {
 namespace {
 
+using testing::ErrorDialogText;
 using testing::ErrorOf;
+using testing::NoNumberError;
+using testing::OverflowError;
 using testing::RefusalCase;
 using testing::ValueCase;
 
@@ -30,37 +33,34 @@ class TextValueRefusals : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(TextValueRefusals, RaisesTheError) {
   const RefusalCase& c = GetParam();
-  EXPECT_EQ(ErrorOf([&] { TextValue(c.text); }), std::string(c.error) + ": " + c.message)
+  EXPECT_EQ(ErrorOf([&] { TextValue(c.text); }), c.error.Reported())
       << "'" << c.text << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextValueRefusals,
                          ::testing::ValuesIn(testing::kTextValueRefusalRows));
 
-#define OVERFLOW_ERROR "EOverflow: 浮動小数点数のオーバーフロー"
-#define NO_NUMBER(text) "EConvertError: '" text "' は浮動小数点数ではありません"
-
 TEST(TextValue, RefusalDialogQuotesTheTextExactly) {
   try {
     TextValue("-");
     FAIL() << "no error";
   } catch (const EConvertError& e) {
-    EXPECT_EQ(DialogText(e.Message()), "'-' は浮動小数点数ではありません.");
+    EXPECT_EQ(DialogText(e.Message()), ErrorDialogText(NoNumberError("-").message));
   }
 }
 
 TEST(TextValue, ExponentIsReadUntilItReaches500) {
   EXPECT_EQ(TextValue("1E0049"), 1e49);
   EXPECT_EQ(TextValue("1E-0499"), 0.0);
-  EXPECT_EQ(ErrorOf([] { TextValue(".001E0500"); }), OVERFLOW_ERROR);
-  EXPECT_EQ(ErrorOf([] { TextValue(".001E05000"); }), NO_NUMBER(".001E05000"));
-  EXPECT_EQ(ErrorOf([] { TextValue("1E-50000"); }), NO_NUMBER("1E-50000"));
+  EXPECT_EQ(ErrorOf([] { TextValue(".001E0500"); }), OverflowError().Reported());
+  EXPECT_EQ(ErrorOf([] { TextValue(".001E05000"); }), NoNumberError(".001E05000").Reported());
+  EXPECT_EQ(ErrorOf([] { TextValue("1E-50000"); }), NoNumberError("1E-50000").Reported());
 }
 
 TEST(TextValue, ReadsTheDecimalMark) {
   EXPECT_EQ(TextValue("2,5", ','), 2.5);
   EXPECT_EQ(TextValue("-,5E1", ','), -5.0);
-  EXPECT_EQ(ErrorOf([] { TextValue("2.5", ','); }), NO_NUMBER("2.5"));
+  EXPECT_EQ(ErrorOf([] { TextValue("2.5", ','); }), NoNumberError("2.5").Reported());
 }
 
 }  // namespace

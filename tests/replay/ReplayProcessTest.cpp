@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/replay/ReplayAnswers.h"
 #include "tests/replay/ReplayChild.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST(ReplayProcess, AnswersEachLineAtOnceAndExitsCleanly) {
         {"Button12", {R"("display":"0")", R"("pendingOp":0)", R"("brokenEntryOverlay":false)"}},
         {"no such key", {R"({"error":"unknown request","line":"no such key"})"}},
         {"Button5\r", {R"({"error":"unknown request","line":"Button5\u000d"})"}},
-        {"value 1E0500", {R"({"error":"EOverflow","message":"浮動小数点数のオーバーフロー"})"}},
+        {"value 1E0500", {dentaku::replay::ErrorAnswer(dentaku::testing::OverflowError())}},
         {"Button7", {R"("display":"7")"}},
     };
     std::string script;

@@ -5,8 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/replay/ReplayAnswers.h"
+
 namespace dentaku::replay {
 namespace {
+
+using testing::NoNumberError;
+using testing::OverflowError;
+using testing::VariantError;
 
 // Sends the requests in turn and returns the last response.
 std::string Last(ReplaySession& session, const std::vector<std::string>& requests) {
@@ -45,9 +51,8 @@ TEST(ReplaySession, ClickListsItsBoxesInOrder) {
   // when the key reads back the "NAN" it wrote.
   const std::string root = Last(session, {"Button2", "ButtonMinPlus", "ButtonSqrt"});
   EXPECT_NE(root.find(R"("display":"NAN")"), std::string::npos) << root;
-  EXPECT_NE(root.find(R"("boxes":[)"
-                      R"({"kind":"math","caption":"dentaku","text":"sqrt: DOMAIN error"},)"
-                      R"({"kind":"error","caption":"dentaku","text":"'NAN' は浮動小数点数ではありません."}]})"),
+  EXPECT_NE(root.find(R"("boxes":[)" + BoxJson(testing::SqrtDomainReport()) + "," +
+                      BoxJson(testing::ErrorDialog(NoNumberError("NAN"))) + "]}"),
             std::string::npos)
       << root;
   // Each response lists only the boxes of its own click.
@@ -56,8 +61,7 @@ TEST(ReplaySession, ClickListsItsBoxesInOrder) {
 
   const std::string refused = Last(session, {"Button7", "Button1", "Button0", "ButtonShisu"});
   EXPECT_NE(refused.find(R"("display":"710")"), std::string::npos) << refused;
-  EXPECT_NE(refused.find(R"("boxes":[{"kind":"refusal","caption":"★★オーバーフロー寸前★★",)"
-                         R"("text":"この処理は実行されませんでした"}]})"),
+  EXPECT_NE(refused.find(R"("boxes":[)" + BoxJson(testing::ExpRefusal()) + "]}"),
             std::string::npos)
       << refused;
 }
@@ -65,7 +69,7 @@ TEST(ReplaySession, ClickListsItsBoxesInOrder) {
 TEST(ReplaySession, AnswersConversions) {
   struct Case {
     const char* request;
-    const char* response;
+    std::string response;
   };
   const Case cases[] = {
       {"general 0x1.92fa81c86252p+6", R"({"text":"100.744635706903"})"},
@@ -80,17 +84,17 @@ TEST(ReplaySession, AnswersConversions) {
       {"value -0", R"({"value":"-0x0p+0"})"},
       // The text is everything after the first space: blanks and tabs included.
       {"value  12 ", R"({"value":"0x1.8p+3"})"},
-      {"value ", R"({"error":"EConvertError","message":"'' は浮動小数点数ではありません"})"},
-      {"value \t12", R"({"error":"EConvertError","message":"'\u000912' は浮動小数点数ではありません"})"},
-      {"value 1 2", R"({"error":"EConvertError","message":"'1 2' は浮動小数点数ではありません"})"},
-      {"value 1E0500", R"({"error":"EOverflow","message":"浮動小数点数のオーバーフロー"})"},
-      {"value 1E5000", R"({"error":"EConvertError","message":"'1E5000' は浮動小数点数ではありません"})"},
+      {"value ", ErrorAnswer(NoNumberError(""))},
+      {"value \t12", ErrorAnswer(NoNumberError("\t12"))},
+      {"value 1 2", ErrorAnswer(NoNumberError("1 2"))},
+      {"value 1E0500", ErrorAnswer(OverflowError())},
+      {"value 1E5000", ErrorAnswer(NoNumberError("1E5000"))},
       // The text of a product is everything after the second space.
       {"product 0x1.8p+1  2 ", R"({"text":"6"})"},
       {"product 0x1p+1 1.25", R"({"text":"2.5"})"},
-      {"product 0x1p+0 1 2", R"({"error":"EVariantError","message":"バリアントの型変換が不正です"})"},
-      {"product 0x1p+0 ", R"({"error":"EVariantError","message":"バリアントの型変換が不正です"})"},
-      {"product 0x1p+1023 4", R"({"error":"EOverflow","message":"浮動小数点数のオーバーフロー"})"},
+      {"product 0x1p+0 1 2", ErrorAnswer(VariantError())},
+      {"product 0x1p+0 ", ErrorAnswer(VariantError())},
+      {"product 0x1p+1023 4", ErrorAnswer(OverflowError())},
   };
   ReplaySession session;
   for (const Case& c : cases) EXPECT_EQ(session.Respond(c.request), c.response) << c.request;
@@ -101,8 +105,7 @@ TEST(ReplaySession, MarkSetsTheDecimalSeparator) {
   EXPECT_EQ(session.Respond("mark ,"), R"({"mark":","})");
   EXPECT_EQ(session.Respond("general 0x1.4p+1"), R"({"text":"2,5"})");
   EXPECT_EQ(session.Respond("value 2,5"), R"({"value":"0x1.4p+1"})");
-  EXPECT_EQ(session.Respond("value 2.5"),
-            R"({"error":"EConvertError","message":"'2.5' は浮動小数点数ではありません"})");
+  EXPECT_EQ(session.Respond("value 2.5"), ErrorAnswer(NoNumberError("2.5")));
   EXPECT_EQ(session.Respond("mark ."), R"({"mark":"."})");
   EXPECT_EQ(session.Respond("general 0x1.4p+1"), R"({"text":"2.5"})");
 }

@@ -13,6 +13,7 @@
 
 #include "core/numbertext/Extended.h"
 #include "tests/numbertext/NumberTextTables.h"
+#include "tests/replay/ReplayAnswers.h"
 #include "tests/replay/ReplayChild.h"
 #include "tools/replay/HexFloat.h"
 #include "tools/replay/Json.h"
@@ -59,9 +60,7 @@ std::vector<Exchange> TableExchanges() {
   }
   for (const auto& c : testing::kTextValueRefusalRows) {
     exchanges.push_back({"TextValue '" + std::string(c.text) + "'",
-                         "value " + std::string(c.text),
-                         "{\"error\":" + JsonString(c.error) +
-                             ",\"message\":" + JsonString(c.message) + "}"});
+                         "value " + std::string(c.text), ErrorAnswer(c.error)});
   }
   return exchanges;
 }

@@ -1,11 +1,13 @@
 #pragma once
-// Watches for modal boxes while a test clicks, records what each showed and
-// closes it with OK, so that a test never hangs on a box, expected or not.
+// Records every box and dialog that opens while a test clicks and closes it
+// with OK, so that a test never hangs on a box, expected or not. The close is
+// queued from the box's Show event, so it runs first thing in the box's own
+// event loop: a storm of clicks that opens thousands of boxes waits on no
+// timer, and no box can stay open.
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 class QLineEdit;
 
@@ -24,15 +26,18 @@ class BoxCatcher : public QObject {
   Q_OBJECT
 
  public:
+  // Watches every window of the application but the one that holds
+  // `display`, whose text each record keeps, and its menus and tooltips.
   explicit BoxCatcher(const QLineEdit* display);
+  ~BoxCatcher() override;
 
   // The boxes seen since the last call, oldest first.
   QList<SeenBox> Take();
 
- private:
-  void Poll();
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
+ private:
   const QLineEdit* display_;
   QList<SeenBox> seen_;
-  QTimer timer_;
 };

@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "BoxCloser.h"
-#include "core/FloatEnv.h"
+#include "BoxCatcher.h"
+#include "TestRunners.h"
 #include "core/keys/Calculator.h"
 #include "core/keys/Controls.h"
 #include "ui/SystemLocale.h"
@@ -224,7 +224,7 @@ void ClickStormTest::storm() {
   TForm1 form(programPath);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  BoxCloser closer(form.Edit1);
+  BoxCatcher catcher(form.Edit1);
   ShadowWindow shadowWindow;
   Calculator shadow(shadowWindow, programPath);
   shadow.SetDecimalMark(SystemDecimalSeparator());
@@ -284,7 +284,7 @@ void ClickStormTest::storm() {
       QFAIL(qPrintable(where + "an exception escaped"));
     }
 
-    const QList<SeenBox> seen = closer.Take();
+    const QList<SeenBox> seen = catcher.Take();
     for (const SeenBox& box : seen) {
       const std::optional<BoxKind> kind = KindOf(box, &form);
       ++boxes[kind ? KindName(*kind) : QStringLiteral("unknown")];
@@ -325,13 +325,6 @@ void ClickStormTest::storm() {
   QVERIFY(hits.value(QStringLiteral("Button12")) > 0);
 }
 
-int main(int argc, char* argv[]) {
-  qputenv("LC_ALL", "C.UTF-8");
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  dentaku::InitFloatEnv();
-  QApplication app(argc, argv);
-  ClickStormTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+[[maybe_unused]] const bool kRegistered = RegisterWindowTest<ClickStormTest>();
 
 #include "ClickStormTest.moc"

@@ -14,6 +14,12 @@
 #include "TestRunners.h"
 #include "WindowFixture.h"
 #include "core/FloatEnv.h"
+#include "tests/common/ErrorTexts.h"
+
+using dentaku::testing::ErrorDialog;
+using dentaku::testing::ExpRefusal;
+using dentaku::testing::NoNumberError;
+using dentaku::testing::SqrtDomainReport;
 
 class WindowClickTest : public QObject {
   Q_OBJECT
@@ -104,11 +110,14 @@ class WindowClickTest : public QObject {
     const QList<SeenBox> boxes = fixture_->Boxes().Take();
     QCOMPARE(boxes.size(), 2);
 
+    // The program file's name, and the application title made from it.
+    const dentaku::MessageBox mathExpected = SqrtDomainReport("window_tests");
+    const dentaku::MessageBox errorExpected = ErrorDialog(NoNumberError("NAN"), "window_tests");
+
     const SeenBox& math = boxes[0];
     QVERIFY(math.isMessageBox);
-    QCOMPARE(math.text, QStringLiteral("sqrt: DOMAIN error"));
-    // The program file's name, and the application title made from it.
-    QCOMPARE(math.caption, QStringLiteral("window_tests"));
+    QCOMPARE(math.text, QString::fromStdString(mathExpected.text));
+    QCOMPARE(math.caption, QString::fromStdString(mathExpected.caption));
     QCOMPARE(math.icon, QMessageBox::Critical);
     QCOMPARE(math.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(math.owner, nullptr);
@@ -117,8 +126,8 @@ class WindowClickTest : public QObject {
 
     const SeenBox& error = boxes[1];
     QVERIFY(error.isMessageBox);
-    QCOMPARE(error.text, QStringLiteral("'NAN' は浮動小数点数ではありません."));
-    QCOMPARE(error.caption, QStringLiteral("window_tests"));
+    QCOMPARE(error.text, QString::fromStdString(errorExpected.text));
+    QCOMPARE(error.caption, QString::fromStdString(errorExpected.caption));
     QCOMPARE(error.icon, QMessageBox::Critical);
     QCOMPARE(error.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(error.modality, Qt::ApplicationModal);
@@ -140,8 +149,8 @@ class WindowClickTest : public QObject {
     QCOMPARE(boxes.size(), 1);
     const SeenBox& refusal = boxes[0];
     QVERIFY(refusal.isMessageBox);
-    QCOMPARE(refusal.text, QStringLiteral("この処理は実行されませんでした"));
-    QCOMPARE(refusal.caption, QStringLiteral("★★オーバーフロー寸前★★"));
+    QCOMPARE(refusal.text, QString::fromStdString(ExpRefusal().text));
+    QCOMPARE(refusal.caption, QString::fromStdString(ExpRefusal().caption));
     QCOMPARE(refusal.icon, QMessageBox::NoIcon);
     QCOMPARE(refusal.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(refusal.owner, &form);
@@ -178,9 +187,6 @@ class WindowClickTest : public QObject {
   std::unique_ptr<WindowFixture> fixture_;
 };
 
-int RunWindowClickTest(int argc, char** argv) {
-  WindowClickTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+[[maybe_unused]] const bool kRegistered = RegisterWindowTest<WindowClickTest>();
 
 #include "WindowClickTest.moc"

@@ -294,9 +294,6 @@ class WindowLayoutTest : public QObject {
   std::unique_ptr<WindowFixture> fixture_;
 };
 
-int RunWindowLayoutTest(int argc, char** argv) {
-  WindowLayoutTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+[[maybe_unused]] const bool kRegistered = RegisterWindowTest<WindowLayoutTest>();
 
 #include "WindowLayoutTest.moc"

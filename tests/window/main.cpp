@@ -1,4 +1,6 @@
-// Runs the window's tests on the offscreen platform with a pinned locale.
+// The main of every window test program: the offscreen platform unless the
+// caller chose one, a pinned locale, the calculator's floating-point
+// environment, and then each test class that the program registered.
 #include <QApplication>
 
 #include "TestRunners.h"
@@ -9,8 +11,11 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   dentaku::InitFloatEnv();
   QApplication app(argc, argv);
+  if (WindowTestRuns().empty()) {
+    qCritical("no test class registered");
+    return 1;
+  }
   int failures = 0;
-  failures += RunWindowLayoutTest(argc, argv);
-  failures += RunWindowClickTest(argc, argv);
+  for (WindowTestRun run : WindowTestRuns()) failures += run(argc, argv);
   return failures == 0 ? 0 : 1;
 }

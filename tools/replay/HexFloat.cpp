@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 namespace dentaku::replay {
 
@@ -165,7 +164,6 @@ std::optional<double> ParseHexFloat(std::string_view text) {
 }
 
 std::optional<Extended> ParseExtendedPattern(std::string_view text) {
-  static_assert(std::endian::native == std::endian::little);
   constexpr std::size_t kPatternDigits = 20;
   if (text.size() != kPatternDigits) return std::nullopt;
   std::uint16_t signAndExponent = 0;
@@ -179,14 +177,7 @@ std::optional<Extended> ParseExtendedPattern(std::string_view text) {
       significand = significand * 16 + static_cast<std::uint64_t>(digit);
     }
   }
-  // The x87 layout in memory: the significand, then sign and exponent, both
-  // little-endian, then padding.
-  unsigned char bytes[sizeof(Extended)] = {};
-  std::memcpy(bytes, &significand, sizeof significand);
-  std::memcpy(bytes + sizeof significand, &signAndExponent, sizeof signAndExponent);
-  Extended value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
+  return ExtendedFromBits(signAndExponent, significand);
 }
 
 }  // namespace dentaku::replay

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Cross-builds dentaku for another processor and runs its tests there under
+# qemu-user, on Debian 12.
+#
+# Usage: scripts/cross-build.sh arm64 [extra cmake arguments...]
+#   e.g. scripts/cross-build.sh arm64 -DDENTAKU_BUILD_BENCH=OFF
+#
+# As root it first adds the foreign architecture and installs the cross
+# compiler, qemu and the target's libraries; otherwise the packages must be
+# there already (as with scripts/install-deps.sh).
+#
+# Environment:
+#   DENTAKU_CROSS_SOURCE  source tree to build instead of this repository
+#                         (same CMake options and layout expected)
+#   DENTAKU_CROSS_BUILD   build folder (default: build-<arch> in the source tree)
+set -euo pipefail
+# Folders given in the environment are relative to where the script was run.
+caller="$PWD"
+cd "$(dirname "$0")/.."
+repo="$PWD"
+
+usage() {
+  echo "usage: $0 arm64 [extra cmake arguments...]" >&2
+  exit 2
+}
+[ $# -ge 1 ] || usage
+arch="$1"
+shift
+case "$arch" in
+  arm64)
+    triplet=aarch64-linux-gnu
+    qemu=qemu-aarch64
+    ;;
+  *) usage ;;
+esac
+
+source_dir="$(cd "$caller" && cd "${DENTAKU_CROSS_SOURCE:-$repo}" && pwd)"
+build_dir="${DENTAKU_CROSS_BUILD:-$source_dir/build-$arch}"
+case "$build_dir" in
+  /*) ;;
+  *) build_dir="$caller/$build_dir" ;;
+esac
+toolchain="$repo/cmake/$triplet.cmake"
+
+# Host side: the cross compiler, the emulator, the build tools, and Qt's
+# moc/uic/rcc, which run at build time and so must be x86_64 programs.
+# Target side: every library the programs link, for the foreign architecture.
+# qt6-base-dev:arm64 brings the arm64 Qt libraries and platform plugins
+# (offscreen among them); its Qt tools dependency is Multi-Arch: foreign and
+# is met by the host's qt6-base-dev-tools.
+host_packages=(
+  "g++-$triplet" qemu-user cmake ninja-build pkgconf
+  qt6-base-dev-tools fonts-ipafont-gothic
+)
+target_packages=(
+  "libgtest-dev:$arch" "libbenchmark-dev:$arch" "libmpfr-dev:$arch"
+  "qt6-base-dev:$arch"
+)
+
+start=$SECONDS
+if [ "$(id -u)" -eq 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  dpkg --add-architecture "$arch"
+  apt-get update
+  # Multi-Arch: same libraries must have one version for all architectures,
+  # so this may also upgrade some host libraries (libc6 and the like) to the
+  # archive's current version.
+  apt-get install -y --no-install-recommends "${host_packages[@]}" "${target_packages[@]}"
+else
+  echo "cross-build: not root, assuming these are installed:" \
+       "${host_packages[*]} ${target_packages[*]}" >&2
+fi
+echo "cross-build: packages took $((SECONDS - start)) s" >&2
+
+# -L / because the target's loader and libc are the multiarch ones in
+# /lib/$triplet, the same build as the libraries linked against them. The
+# cross toolchain's own copy in /usr/$triplet is a different glibc build:
+# mixed with the multiarch libc.so it deadlocks in the first pthread_create.
+emulator="$(command -v "$qemu")" || { echo "cross-build: $qemu not found" >&2; exit 1; }
+emulator_arg="-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator;-L;/"
+
+# CMake reads the toolchain file only when a build folder is first configured:
+# one first configured without it would silently stay native.
+if [ -f "$build_dir/CMakeCache.txt" ] &&
+   ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$build_dir/CMakeCache.txt"; then
+  echo "cross-build: $build_dir was configured without $toolchain; remove it first" >&2
+  exit 1
+fi
+
+start=$SECONDS
+cmake -S "$source_dir" -B "$build_dir" -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  "$emulator_arg" \
+  "$@"
+cmake --build "$build_dir" --parallel "$(nproc)"
+echo "cross-build: configure and build took $((SECONDS - start)) s" >&2
+
+start=$SECONDS
+# On a crash QtTest would attach gdb to the emulator and print qemu's own
+# stack, which says nothing about the test.
+QTEST_DISABLE_STACK_DUMP=1 \
+  ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+echo "cross-build: tests took $((SECONDS - start)) s" >&2
