@@ -1,25 +1,23 @@
-// Whole keys of the core: throughput on a mix of everyday calculations, and
-// the cost of single keys on displays of 10 to 100,000 digits. Prints a
+// Whole keys of one build of the core: throughput on a mix of everyday
+// calculations, and the cost of single keys on displays of 10 to 100,000
+// digits. Compiled once per build; KeyMain.cpp runs them and prints the
 // summary of keys per second and of how each key's cost grows with the display.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "bench/SummaryRuns.h"
-#include "core/FloatEnv.h"
+#include "bench/CoreBuilds.h"
+#include "bench/KeyMix.h"
+#include "core/Variant.h"
 #include "core/keys/Calculator.h"
-#include "tests/common/KeyTokens.h"
-#include "tests/keys/KeySequences.h"
 
 namespace {
 
@@ -37,47 +35,19 @@ class CountingWindow : public dentaku::WindowOps {
   long boxes = 0;
 };
 
-// Everyday calculations: short numbers, chains, repeated "=", the memory, a
-// function key, clearing and an overlay dismissed, each a worked key sequence
-// (tests/keys/KeySequences.h) that shows no box. Each starts from "AllClear",
-// as a user starts a new calculation.
-constexpr std::string_view kMix[] = {
-    "5 ＋ 3 = = =",
-    "2 ＋ 3 × 4 =",
-    "1 ÷ 3 ＋",
-    "1980 × 1.08 =",
-    "19.99 × 3 ＋ 5 =",
-    "10000000000 － 0.1 ×",
-    "5 － 3 = = =",
-    "8 ÷ 2 = =",
-    "5 ＋ 3 = Clear =",
-    "12345.678 Clear 9 ＋ 1 =",
-    "2.5 +/- × 4 =",
-    "+/- ． 5",
-    "9 √ 1",
-    "0 e^x ＋ 1 =",
-    "12 StoreA AllClear RecallA 3",
-    "100 ÷ 8 = StoreC AllClear RecallC × 2 =",
-    "3 StoreB AllClear 5 ＋ RecallB = ClearB",
-    "8 ÷ 0 = ErrorClr",
-    "5 ＋ 0 = ÷ = ErrorClr",
-};
-
 // The controls of a calculation of the mix, checked once on `calc` against
 // its worked key sequence; an empty text when it shows what the table says.
-std::string CheckedKeys(std::string_view keys, Calculator& calc, std::vector<Control>& controls) {
-  const dentaku::testing::KeySequence* row = dentaku::testing::FindWorkedKeySequence(keys);
-  if (row == nullptr) return std::string(keys) + " is no worked key sequence";
-  if (!row->boxes.empty()) return std::string(keys) + " shows a box";
-  try {
-    controls = dentaku::testing::KeyControls("AllClear " + std::string(keys));
-  } catch (const std::invalid_argument& error) {
-    return error.what();
+std::string CheckedKeys(const dentaku::bench::MixCalculation& calculation, Calculator& calc,
+                        std::vector<Control>& controls) {
+  for (const std::string& name : calculation.controls) {
+    const std::optional<Control> control = dentaku::ControlFromName(name);
+    if (!control) return calculation.keys + ": " + name + " names no control of this build";
+    controls.push_back(*control);
   }
   for (Control key : controls) calc.Click(key);
-  if (calc.State().Edit1.view() != row->FinalDisplay()) {
-    return std::string(keys) + " shows \"" + calc.State().Edit1.str() + "\", not \"" +
-           row->FinalDisplay() + "\"";
+  if (calc.State().Edit1.view() != calculation.display) {
+    return calculation.keys + " shows \"" + calc.State().Edit1.str() + "\", not \"" +
+           calculation.display + "\"";
   }
   return {};
 }
@@ -85,13 +55,19 @@ std::string CheckedKeys(std::string_view keys, Calculator& calc, std::vector<Con
 void BM_KeyMix(benchmark::State& state) {
   CountingWindow window;
   Calculator calc(window, kProgramPath);
+  std::vector<dentaku::bench::MixCalculation> mix;
+  try {
+    mix = dentaku::bench::KeyMix();
+  } catch (const std::invalid_argument& error) {
+    return state.SkipWithError(error.what());
+  }
   std::vector<std::vector<Control>> calculations;
   long keyCount = 0;
   // Each calculation is checked once, so that a slip in the mix cannot pass
   // for speed.
-  for (std::string_view keys : kMix) {
+  for (const auto& calculation : mix) {
     std::vector<Control> controls;
-    const std::string fault = CheckedKeys(keys, calc, controls);
+    const std::string fault = CheckedKeys(calculation, calc, controls);
     if (!fault.empty()) return state.SkipWithError(fault.c_str());
     keyCount += static_cast<long>(controls.size());
     calculations.push_back(std::move(controls));
@@ -106,9 +82,8 @@ void BM_KeyMix(benchmark::State& state) {
   if (window.boxes != 0) return state.SkipWithError("a key failed during the run");
   state.SetItemsProcessed(state.iterations() * keyCount);
   state.counters["keys_per_calculation"] =
-      static_cast<double>(keyCount) / static_cast<double>(std::size(kMix));
+      static_cast<double>(keyCount) / static_cast<double>(calculations.size());
 }
-BENCHMARK(BM_KeyMix);
 
 // --- One key on a display of N digits ---------------------------------------
 //
@@ -283,86 +258,38 @@ void BM_RecallKey(benchmark::State& state) {
 
 // The linear fit's coefficient is the slope, in ns per digit of the display:
 // near zero for a key of constant cost, whose fit then leaves a large RMS.
-#define DISPLAY_LENGTHS(bm) \
-  BENCHMARK(bm)->Arg(10)->Arg(1000)->Arg(100000)->UseManualTime()->Complexity(benchmark::oN)
+benchmark::internal::Benchmark* DisplayLengths(benchmark::internal::Benchmark* b) {
+  return b->Arg(10)->Arg(1000)->Arg(100000)->UseManualTime()->Complexity(benchmark::oN);
+}
 
-DISPLAY_LENGTHS(BM_DigitKey);
-DISPLAY_LENGTHS(BM_TypeNumber);
-DISPLAY_LENGTHS(BM_DotKey)->Iterations(2048);
-// A fixed count: the untimed recall before each press costs far more than
-// the press itself, so letting the library pick the count takes minutes.
-DISPLAY_LENGTHS(BM_DotKeyAfterRecall)->Iterations(4096);
-DISPLAY_LENGTHS(BM_MinPlusKey);
-DISPLAY_LENGTHS(BM_MinPlusKeyAfterRecall)->Iterations(4096);
-DISPLAY_LENGTHS(BM_OperatorKey);
-DISPLAY_LENGTHS(BM_StoreKey);
-DISPLAY_LENGTHS(BM_RecallKey);
-
-// Prints keys per second of the mix and the time per key by display length
-// after the table.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    summary_.Add(runs);
-    ConsoleReporter::ReportRuns(runs);
+void RegisterAll(const std::string& suffix) {
+  auto add = [&](const char* name, benchmark::internal::Function* fn) {
+    return benchmark::RegisterBenchmark((name + suffix).c_str(), fn);
+  };
+  // Only the mix and "＋" compute on the extended format; the other keys
+  // edit the text alike in every build, so they are timed under plain names
+  // only, which keeps the run short.
+  const bool textKeys = suffix.empty();
+  add("BM_KeyMix", BM_KeyMix);
+  if (textKeys) {
+    DisplayLengths(add("BM_DigitKey", BM_DigitKey));
+    DisplayLengths(add("BM_TypeNumber", BM_TypeNumber));
+    DisplayLengths(add("BM_DotKey", BM_DotKey))->Iterations(2048);
+    // A fixed count: the untimed recall before each press costs far more
+    // than the press itself, so letting the library pick the count takes
+    // minutes.
+    DisplayLengths(add("BM_DotKeyAfterRecall", BM_DotKeyAfterRecall))->Iterations(4096);
+    DisplayLengths(add("BM_MinPlusKey", BM_MinPlusKey));
+    DisplayLengths(add("BM_MinPlusKeyAfterRecall", BM_MinPlusKeyAfterRecall))->Iterations(4096);
   }
-
-  void PrintSummary() const {
-    double keysPerSecond = 0;
-    std::map<std::string, std::map<long, double>> perKey;  // ns by display length
-    for (const Run& run : summary_.Chosen()) {
-      const std::string& name = run.run_name.function_name;
-      if (name == "BM_KeyMix") {
-        const auto it = run.counters.find("items_per_second");
-        if (it != run.counters.end()) keysPerSecond = it->second.value;
-      } else {
-        perKey[name][std::strtol(run.run_name.args.c_str(), nullptr, 10)] =
-            run.GetAdjustedRealTime();
-      }
-    }
-    constexpr double kTarget = 5e6;
-    if (keysPerSecond > 0) {
-      // The mix is timed by CPU time: one core, whatever else the machine runs.
-      std::printf("\nKey mix: %.2f million keys per CPU second (%.2fx the target of 5 million)\n",
-                  keysPerSecond / 1e6, keysPerSecond / kTarget);
-    }
-    if (perKey.empty()) return;
-    std::printf("\nTime per key by display length, and its growth from 10 to 100,000 digits:\n");
-    std::printf("%-26s %10s %10s %10s %9s %16s\n", "digits:", "10", "1000", "100000", "ratio",
-                "ns/1000 digits");
-    for (const auto& [name, times] : perKey) {
-      std::printf("%-26s", name.c_str());
-      for (long n : {10L, 1000L, 100000L}) {
-        const auto it = times.find(n);
-        if (it == times.end()) {
-          std::printf(" %10s", "-");
-        } else {
-          std::printf(" %7.1f ns", it->second);
-        }
-      }
-      const auto small = times.find(10);
-      const auto large = times.find(100000);
-      if (small != times.end() && large != times.end() && small->second > 0) {
-        std::printf(" %8.1fx %16.3f", large->second / small->second,
-                    (large->second - small->second) / (100000 - 10) * 1000);
-      }
-      std::printf("\n");
-    }
+  DisplayLengths(add("BM_OperatorKey", BM_OperatorKey));
+  if (textKeys) {
+    DisplayLengths(add("BM_StoreKey", BM_StoreKey));
+    DisplayLengths(add("BM_RecallKey", BM_RecallKey));
   }
+}
 
- private:
-  dentaku::bench::SummaryRuns summary_;
-};
+const dentaku::bench::AddCoreBuild<dentaku::bench::KeyBenchmarks> kThisBuild(
+    DENTAKU_EXTENDED_IS_PORTABLE != 0, {RegisterAll});
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  dentaku::InitFloatEnv();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintSummary();
-  benchmark::Shutdown();
-  return 0;
-}

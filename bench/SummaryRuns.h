@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace dentaku::bench {
 
 using Run = benchmark::BenchmarkReporter::Run;
@@ -45,6 +47,23 @@ class SummaryRuns {
  private:
   std::map<std::string, Run> plain_;
   std::map<std::string, Run> medians_;
+};
+
+// The console table, kept free of colour codes when the output goes to a
+// file or a pipe, and the runs for a summary printed after it.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  SummaryReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    summary_.Add(runs);
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  std::vector<Run> Chosen() const { return summary_.Chosen(); }
+
+ private:
+  SummaryRuns summary_;
 };
 
 }  // namespace dentaku::bench

@@ -102,3 +102,18 @@ start=$SECONDS
 QTEST_DISABLE_STACK_DUMP=1 \
   ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
 echo "cross-build: tests took $((SECONDS - start)) s" >&2
+
+# The digits must not depend on the processor: the foreign dentaku-replay
+# answers a long random session byte for byte as this machine's does.
+if [ "$source_dir" = "$repo" ]; then
+  start=$SECONDS
+  host_build="$repo/build"
+  if [ ! -x "$host_build/tools/replay/dentaku-replay" ]; then
+    cmake -S "$repo" -B "$host_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$host_build" --target dentaku-replay
+  fi
+  sh "$repo/tests/replay/formats_agree.sh" python3 "$repo/tests/replay/random_session.py" \
+    "$host_build/tools/replay/dentaku-replay" \
+    "$emulator -L / $build_dir/tools/replay/dentaku-replay" 200000
+  echo "cross-build: the session comparison took $((SECONDS - start)) s" >&2
+fi

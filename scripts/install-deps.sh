@@ -3,7 +3,7 @@
 # Does nothing unless run as root; otherwise the packages must be there.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config python3
   googletest libgtest-dev libbenchmark-dev libmpfr-dev
   qt6-base-dev libgl1-mesa-dev fonts-ipafont-gothic
   xvfb xauth xdotool time

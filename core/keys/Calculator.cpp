@@ -18,6 +18,7 @@ void Calculator::MathBoxes::Show(const std::string& text) {
 
 void Calculator::SetDecimalMark(std::string_view separator) {
   mark_ = DecimalMarkFromSeparator(separator);
+  state_.Edit1.setMark(mark_);
 }
 
 void Calculator::Click(Control control) {

@@ -6,22 +6,22 @@ namespace dentaku::inline DENTAKU_VARIANT {
 
 void DisplayText::assign(std::string_view text) {
   // One byte of room in front takes the "-" of a sign change after a recall
-  // without moving the text; the copy notes the point on its way.
+  // without moving the text; the copy notes the mark on its way.
   buffer_.assign(1, ' ');
   buffer_.append(text);
   start_ = 1;
-  hasDot_ = text.find('.') != std::string_view::npos;
+  hasMark_ = text.find(mark_) != std::string_view::npos;
 }
 
 void DisplayText::clear() {
   buffer_.clear();
   start_ = 0;
-  hasDot_ = false;
+  hasMark_ = false;
 }
 
 void DisplayText::push_back(char c) {
   buffer_.push_back(c);
-  if (c == '.') hasDot_ = true;
+  if (c == mark_) hasMark_ = true;
 }
 
 void DisplayText::push_front(char c) {
@@ -33,13 +33,18 @@ void DisplayText::push_front(char c) {
     start_ = room;
   }
   buffer_[--start_] = c;
-  if (c == '.') hasDot_ = true;
+  if (c == mark_) hasMark_ = true;
 }
 
 void DisplayText::pop_front() {
-  assert(!empty() && front() != '.');
+  assert(!empty() && front() != mark_);
   ++start_;
   if (start_ == buffer_.size()) clear();
+}
+
+void DisplayText::setMark(char mark) {
+  mark_ = mark;
+  hasMark_ = view().find(mark) != std::string_view::npos;
 }
 
 }  // namespace dentaku::inline DENTAKU_VARIANT

@@ -1,8 +1,8 @@
 #pragma once
 // The text of the display field. Entry keys append a digit, add or remove a
-// leading "-" and look for a "."; on a display of any length each of these
-// costs amortised constant time, because the text keeps spare room at both
-// ends and remembers whether it holds a ".".
+// leading "-" and look for the decimal mark; on a display of any length each
+// of these costs amortised constant time, because the text keeps spare room
+// at both ends and remembers whether it holds the mark.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -26,17 +26,22 @@ class DisplayText {
   void clear();
   void push_back(char c);
   void push_front(char c);
-  // Removes the first character, which must not be the point: the keys only
+  // Removes the first character, which must not be the mark: the keys only
   // ever remove a leading "-".
   void pop_front();
-  bool containsDot() const { return hasDot_; }
+
+  // The decimal mark to look for ("." unless set); setting another looks
+  // through the text once.
+  void setMark(char mark);
+  bool containsMark() const { return hasMark_; }
 
   friend bool operator==(const DisplayText& a, std::string_view b) { return a.view() == b; }
 
  private:
   std::string buffer_;
   std::size_t start_ = 0;  // the text is buffer_[start_ ..]
-  bool hasDot_ = false;
+  char mark_ = '.';
+  bool hasMark_ = false;
 };
 
 }  // namespace dentaku::inline DENTAKU_VARIANT

@@ -22,11 +22,12 @@ void Calculator::DotKey() {
   auto& s = state_;
   if (s.NewEntry == 1) {
     s.Edit1.assign("0");
-  } else if (s.Edit1.containsDot()) {
-    return;  // a number holds at most one point; nothing changes at all
+  } else if (s.Edit1.containsMark()) {
+    return;  // a number holds at most one mark; nothing changes at all
   }
-  // The key writes "." whatever the regional decimal separator is.
-  s.Edit1.push_back('.');
+  // The mark that the number texts are read with, so that a typed fraction
+  // can be used under any regional separator.
+  s.Edit1.push_back(mark_);
   s.RepeatOperand = +0.0;
   s.NewEntry = 0;
 }

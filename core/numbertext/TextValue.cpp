@@ -44,7 +44,7 @@ class Accumulator {
 
  private:
   std::uint64_t exact_ = 0;
-  Extended value_ = 0;
+  Extended value_{};
   bool wide_ = false;
   bool overflowed_ = false;
 };

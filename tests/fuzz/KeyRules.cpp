@@ -263,7 +263,7 @@ void CheckSqrt(const Rule& r, const CalcState& b, const CalcState& a) {
     return;
   }
   r.NoBox();
-  r.Expect(a.Edit1 == GeneralText(static_cast<double>(std::sqrt(static_cast<Extended>(*value))), r.Mark()),
+  r.Expect(a.Edit1 == GeneralText(static_cast<double>(Sqrt(Extended{*value})), r.Mark()),
            "the display shows the square root");
   r.Expect(Same(a.Accum, TextValue(a.Edit1.view(), r.Mark())), "Accum is the value shown");
   r.Expect(a.NewEntry == 0, "NewEntry is 0");
@@ -323,15 +323,16 @@ void CheckPi(const Rule& r, const CalcState& b, const CalcState& a) {
 
 void CheckEntryKey(const Rule& r, Control control, const CalcState& b, const CalcState& a) {
   r.NoBox();
+  // The point key writes the decimal mark in force, and only one.
   if (control == Control::ButtonDot && b.NewEntry != 1 &&
-      b.Edit1.view().find('.') != std::string_view::npos) {
-    r.Unchanged(0);  // a second point changes nothing at all
+      b.Edit1.view().find(r.Mark()) != std::string_view::npos) {
+    r.Unchanged(0);  // a second mark changes nothing at all
     return;
   }
   std::string text = b.NewEntry == 1 ? "" : b.Edit1.str();
   unsigned changed = kDisplay | kRepeat | kNewEntry;
   if (control == Control::ButtonDot) {
-    text = (b.NewEntry == 1 ? "0" : text) + ".";
+    text = (b.NewEntry == 1 ? "0" : text) + r.Mark();
   } else if (control == Control::ButtonMinPlus) {
     text = text.starts_with('-') ? text.substr(1) : "-" + text;
     const bool broken = text.empty() || text == "-";

@@ -1,6 +1,5 @@
 #include "tests/fuzz/NumberTextChecks.h"
 
-#include <cmath>
 #include <string>
 
 namespace dentaku::fuzz {
@@ -66,7 +65,7 @@ bool BeyondDoubleRange(std::string_view text) {
 bool Within15Digits(Extended readBack, Extended x) {
   // Half a unit in the 15th digit is at most 5e-15 of the value; the read
   // back double adds at most half an ulp, 1.2e-16.
-  return std::fabs(readBack - x) <= 5.2e-15L * std::fabs(x);
+  return Abs(readBack - x) <= Extended{5.2e-15} * Abs(x);
 }
 
 }  // namespace dentaku::fuzz

@@ -24,15 +24,17 @@ using namespace dentaku::fuzz;
 // Valid x87 encodings: the explicit integer bit is set exactly when the
 // exponent field is not zero. Others (unnormals, pseudo-denormals and the
 // like) have no value to read back; they must still give a number text.
-bool IsCanonical(const unsigned char (&bits)[10]) {
-  const unsigned exponentField = (bits[8] | (bits[9] << 8)) & 0x7FFF;
-  const bool integerBit = (bits[7] & 0x80) != 0;
-  return integerBit == (exponentField != 0);
+bool IsCanonical(std::uint16_t signExponent, std::uint64_t significand) {
+  const bool integerBit = (significand >> 63) != 0;
+  return integerBit == ((signExponent & 0x7FFF) != 0);
 }
 
+// The encoding, which both formats share, and the nearest double.
 std::string Describe(Extended x, const std::string& text) {
-  char value[64];
-  std::snprintf(value, sizeof value, "%.21Lg (%La)", x, x);
+  char value[96];
+  std::snprintf(value, sizeof value, "pattern %04X %016llX (%.17g)",
+                static_cast<unsigned>(SignExponentOf(x)),
+                static_cast<unsigned long long>(SignificandOf(x)), static_cast<double>(x));
   return std::string(value) + " gave " + Quoted(text);
 }
 
@@ -46,8 +48,8 @@ std::string Convert(const char* name, Conversion convert) {
 }
 
 void CheckSpecial(Extended x, const std::string& text, const char* name) {
-  if (std::isnan(x) && text != "NAN") Fail(std::string(name) + " of a NaN", Describe(x, text));
-  if (std::isinf(x) && text != (x < 0 ? "-INF" : "INF")) {
+  if (IsNaN(x) && text != "NAN") Fail(std::string(name) + " of a NaN", Describe(x, text));
+  if (IsInf(x) && text != (x < Extended{} ? "-INF" : "INF")) {
     Fail(std::string(name) + " of an infinity", Describe(x, text));
   }
 }
@@ -73,12 +75,13 @@ void CheckPatternText(Extended x, bool canonical, char mark) {
   if (!IsNumberText(text, mark)) Fail("PatternText wrote no number text", Describe(x, text));
   if (!canonical) return;
   CheckSpecial(x, text, "PatternText");
-  if (!std::isfinite(x)) return;
+  if (!IsFinite(x)) return;
   const bool exponentLayout = text.find('E') != std::string::npos;
   // The fixed layout holds up to 18 digits before the mark; just below 10^18
   // the value may round up to it.
-  const Extended magnitude = std::fabs(x);
-  if ((magnitude >= 1e18L && !exponentLayout) || (magnitude < 0.99999e18L && exponentLayout)) {
+  const Extended magnitude = Abs(x);
+  if ((magnitude >= Extended{1e18} && !exponentLayout) ||
+      (magnitude < Extended{0.99999e18} && exponentLayout)) {
     Fail("PatternText layout", Describe(x, text));
   }
   try {
@@ -86,7 +89,7 @@ void CheckPatternText(Extended x, bool canonical, char mark) {
     if (BeyondDoubleRange(text)) Fail("read back beyond the double range", Describe(x, text));
     if (exponentLayout) {
       if (!Within15Digits(back, x)) Fail("PatternText read back", Describe(x, text));
-    } else if (std::fabs(back - x) > 0.50001e-12L + 1.3e-16L * magnitude) {
+    } else if (Abs(back - x) > Extended{0.50001e-12} + Extended{1.3e-16} * magnitude) {
       // Twelve decimals, or 18 significant digits where those are fewer.
       Fail("PatternText read back", Describe(x, text));
     }
@@ -104,15 +107,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
   double asDouble;
   std::memcpy(&asDouble, bytes, sizeof asDouble);
-  unsigned char extendedBits[10];
-  std::memcpy(extendedBits, bytes + 8, sizeof extendedBits);
-  Extended asExtended = 0;
-  std::memcpy(&asExtended, extendedBits, sizeof extendedBits);
+  // The 10 bytes of an x87 long double in memory, little-endian: the
+  // significand, then sign and exponent.
+  std::uint64_t significand;
+  std::memcpy(&significand, bytes + 8, sizeof significand);
+  const auto signExponent = static_cast<std::uint16_t>(bytes[16] | (bytes[17] << 8));
+  const Extended asExtended = ExtendedFromBits(signExponent, significand);
   const char mark = (bytes[18] & 1) != 0 ? ',' : '.';
 
   CheckGeneralText(asDouble, mark);
   CheckPatternText(asDouble, true, mark);
-  CheckPatternText(asExtended, IsCanonical(extendedBits), mark);
+  CheckPatternText(asExtended, IsCanonical(signExponent, significand), mark);
   if (!(CurrentFloatEnv() == CalculatorFloatEnv())) Fail("floating-point environment changed");
   return 0;
 }

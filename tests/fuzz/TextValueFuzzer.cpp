@@ -179,7 +179,7 @@ void CheckTextProduct(std::string_view text, double y, std::optional<double> val
   const bool plain = mark == '.' && value && std::isfinite(y) &&
                      (IsEntryText(text) || IsNumberText(text, mark));
   // The product as the calculator narrows it; tiny products lose digits.
-  const Extended product = plain ? static_cast<Extended>(*value) * y : 0;
+  const Extended product = plain ? Extended{*value} * y : Extended{};
   const double narrowed = static_cast<double>(product);
   try {
     const std::string result = TextProduct(text, y, mark);
@@ -200,7 +200,7 @@ void CheckTextProduct(std::string_view text, double y, std::optional<double> val
   } catch (const EVariantError&) {
     if (plain) Fail("TextProduct refused a plain number", Quoted(text));
   } catch (const EOverflow&) {
-    if (plain && std::fabs(product) < DBL_MAX * (1 - 1e-14)) {
+    if (plain && Abs(product) < Extended{DBL_MAX * (1 - 1e-14)}) {
       Fail("TextProduct overflowed within the double range", Quoted(text));
     }
   } catch (const EInvalidOp&) {

@@ -159,6 +159,27 @@ def number_seeds():
     return seeds
 
 
+def format_seeds():
+    """fuzz_formats: the key sequences behind a setting byte with bit 0 set,
+    and each pair of numbers with the next pair's extended value and a text
+    of the TextValue table behind a setting byte with bit 0 clear."""
+    seeds = {f"keys_{name}": b"\x01" + key_bytes(seq) for name, seq in KEY_SEQUENCES.items()}
+    seeds["keys_starting_with_comma"] = b"\x03" + key_bytes("2.5 ＋ 1 ÷ 4 = MarkDot ＋ 1 =")
+
+    def ext(value):
+        return special_extended(value) if isinstance(value, str) else extended_bytes(value)
+
+    for i, (double, extended) in enumerate(NUMBER_PAIRS):
+        following = NUMBER_PAIRS[(i + 1) % len(NUMBER_PAIRS)][1]
+        setting = 2 if i % 5 == 0 else 0  # a few with the mark ","
+        text = TEXTS[i % len(TEXTS)]
+        if setting:
+            text = text.replace(".", ",")
+        seeds[f"numbers_{i:02d}"] = (bytes([setting]) + struct.pack("<d", double) + ext(extended)
+                                     + ext(following) + text.encode())
+    return seeds
+
+
 def write(target, seeds):
     folder = HERE / "corpus" / target
     folder.mkdir(parents=True, exist_ok=True)
@@ -170,6 +191,7 @@ def main():
     write("fuzz_keys", {name: key_bytes(seq) for name, seq in KEY_SEQUENCES.items()})
     write("fuzz_text_value", text_seeds())
     write("fuzz_number_text", number_seeds())
+    write("fuzz_formats", format_seeds())
 
 
 if __name__ == "__main__":

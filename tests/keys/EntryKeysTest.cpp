@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "tests/common/ErrorTexts.h"
 #include "tests/keys/KeyPad.h"
 
 namespace dentaku::testing {
@@ -25,6 +27,22 @@ TEST(EntryKeys, HugeDisplayTakesEveryEntryKey) {
   pad.Calc().MinPlusKey();
   pad.Calc().DigitKey('7');
   EXPECT_EQ(pad.Display(), expected + "7");
+}
+
+// Under a "," separator the point key writes ",", so that what it types is a
+// number the other keys can read.
+TEST(EntryKeys, PointKeyWritesTheDecimalMark) {
+  KeyPad pad;
+  pad.Calc().SetDecimalMark(",");
+  EXPECT_EQ(pad.Press("1 ． 5 ． ＋ 1 ="), (std::vector<std::string>{"1", "1,", "1,5", "1,5", "1,5", "1", "2,5"}));
+  EXPECT_TRUE(pad.Boxes().empty());
+  // A "." typed under "." and then read under "," is no number, as any text
+  // with another mark; the display keeps it and the point key adds a ",".
+  KeyPad switched;
+  switched.Press("1 ． 5");
+  switched.Calc().SetDecimalMark(",");
+  EXPECT_EQ(switched.Press("． ＋"), (std::vector<std::string>{"1.5,", "1.5,"}));
+  EXPECT_EQ(switched.Boxes(), std::vector<MessageBox>{ErrorDialog(NoNumberError("1.5,"))});
 }
 
 }  // namespace

@@ -55,15 +55,15 @@ TEST(Narrow, RaisesOverflowOnlyForFiniteValuesBeyondTheDoubleRange) {
   EXPECT_EQ(Narrow(max), DBL_MAX);
   EXPECT_THROW(Narrow(max * 2), EOverflow);
   EXPECT_THROW(Narrow(-max * 2), EOverflow);
-  EXPECT_TRUE(std::isinf(Narrow(std::numeric_limits<Extended>::infinity())));
-  EXPECT_TRUE(std::isnan(Narrow(std::numeric_limits<Extended>::quiet_NaN())));
+  EXPECT_TRUE(std::isinf(Narrow(kExtendedInfinity)));
+  EXPECT_TRUE(std::isnan(Narrow(kExtendedQuietNaN)));
   // Too small for a double: a denormal or zero, silently.
-  EXPECT_EQ(Narrow(static_cast<Extended>(DBL_TRUE_MIN) / 4), 0);
-  EXPECT_EQ(Narrow(static_cast<Extended>(DBL_MIN) / 4), DBL_MIN / 4);
+  EXPECT_EQ(Narrow(Extended{DBL_TRUE_MIN} / 4), 0);
+  EXPECT_EQ(Narrow(Extended{DBL_MIN} / 4), DBL_MIN / 4);
 }
 
 TEST(CheckedArithmetic, TrapsInvalidOperationsAndDivisionByZero) {
-  const Extended inf = std::numeric_limits<Extended>::infinity();
+  const Extended inf = kExtendedInfinity;
   EXPECT_THROW(CheckedSub(inf, inf), EInvalidOp);
   EXPECT_THROW(CheckedMul(inf, 0), EInvalidOp);
   EXPECT_THROW(CheckedDiv(0, 0), EInvalidOp);

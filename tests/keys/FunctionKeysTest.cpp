@@ -29,15 +29,15 @@ TEST(MathLibrary, RangeErrorsOfTheExponential) {
   EXPECT_EQ(MathExp(-708.4, reports), 0);
   EXPECT_GT(MathExp(std::nextafter(kExpUnderflowLimit, 0.0), reports), 0);
   EXPECT_TRUE(reports.texts.empty());
-  EXPECT_TRUE(std::isinf(MathExp(kExpOverflowLimit, reports)));
+  EXPECT_TRUE(IsInf(MathExp(kExpOverflowLimit, reports)));
   EXPECT_EQ(reports.texts, std::vector<std::string>{"exp: OVERFLOW error"});
 }
 
 TEST(MathLibrary, SquareRootKeepsSignedZeros) {
   MathReports reports;
-  EXPECT_TRUE(std::signbit(MathSqrt(-0.0, reports)));
+  EXPECT_TRUE(std::signbit(static_cast<double>(MathSqrt(-0.0, reports))));
   EXPECT_EQ(MathSqrt(0.0, reports), 0);
-  EXPECT_TRUE(std::isnan(MathSqrt(-1e-300, reports)));
+  EXPECT_TRUE(IsNaN(MathSqrt(-1e-300, reports)));
   EXPECT_EQ(reports.texts, std::vector<std::string>{"sqrt: DOMAIN error"});
 }
 

@@ -16,8 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/ExtendedOracle.h"
+
 namespace dentaku::replay {
 namespace {
+
+using testing::DecimalToExtended;
 
 std::string LibcHex(double x) {
   char buffer[64];
@@ -181,13 +185,13 @@ TEST(ParseExtendedPattern, ReadsTheBitPattern) {
     Extended expected;
   };
   const Case cases[] = {
-      {"3fff8000000000000000", 1.0L},
-      {"BFFFC000000000000000", -1.5L},
-      {"4000c90fdaa22168c235", 3.14159265358979323851L},  // pi to 64 bits
-      {"00000000000000000001", std::ldexp(1.0L, -16445)},  // smallest denormal
-      {"7ffeffffffffffffffff", LDBL_MAX},
-      {"7fff8000000000000000", HUGE_VALL},
-      {"ffff8000000000000000", -HUGE_VALL},
+      {"3fff8000000000000000", Extended{1.0}},
+      {"BFFFC000000000000000", Extended{-1.5}},
+      {"4000c90fdaa22168c235", DecimalToExtended("3.14159265358979323851")},  // pi to 64 bits
+      {"00000000000000000001", DecimalToExtended("3.6451995318824746e-4951")},  // smallest denormal
+      {"7ffeffffffffffffffff", DecimalToExtended("1.18973149535723176502e4932")},  // largest
+      {"7fff8000000000000000", DecimalToExtended("1e5000")},
+      {"ffff8000000000000000", DecimalToExtended("-1e5000")},
   };
   for (const Case& c : cases) {
     const auto parsed = ParseExtendedPattern(c.text);
@@ -196,11 +200,11 @@ TEST(ParseExtendedPattern, ReadsTheBitPattern) {
   }
   const auto negativeZero = ParseExtendedPattern("80000000000000000000");
   ASSERT_TRUE(negativeZero.has_value());
-  EXPECT_EQ(*negativeZero, 0.0L);
-  EXPECT_TRUE(std::signbit(*negativeZero));
+  EXPECT_EQ(*negativeZero, Extended{});
+  EXPECT_TRUE(std::signbit(static_cast<double>(*negativeZero)));
   const auto nan = ParseExtendedPattern("7fffc000000000000000");
   ASSERT_TRUE(nan.has_value());
-  EXPECT_TRUE(std::isnan(*nan));
+  EXPECT_TRUE(IsNaN(*nan));
 }
 
 TEST(ParseExtendedPattern, RefusesOtherTexts) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sstream>
 #include <utility>
 
 namespace dentaku::replay {
@@ -20,12 +21,16 @@ ReplayChild::ReplayChild(const std::vector<std::string>& arguments) {
   for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
     posix_spawn_file_actions_addclose(&actions, fd);
   }
-  std::vector<std::string> args = {DENTAKU_REPLAY_PATH};
+  // A cross-built tool runs under its emulator, which then comes first.
+  std::vector<std::string> args;
+  std::istringstream emulator(DENTAKU_REPLAY_EMULATOR);
+  for (std::string word; emulator >> word;) args.push_back(word);
+  args.push_back(DENTAKU_REPLAY_PATH);
   args.insert(args.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  if (posix_spawn(&pid_, DENTAKU_REPLAY_PATH, &actions, nullptr, argv.data(), environ) != 0) {
+  if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
     pid_ = -1;
   }
   posix_spawn_file_actions_destroy(&actions);

@@ -110,6 +110,17 @@ TEST(ReplaySession, MarkSetsTheDecimalSeparator) {
   EXPECT_EQ(session.Respond("general 0x1.4p+1"), R"({"text":"2.5"})");
 }
 
+TEST(ReplaySession, PointKeyFollowsTheMark) {
+  ReplaySession session;
+  session.Respond("mark ,");
+  std::string last;
+  for (const char* key : {"Button1", "ButtonDot", "Button5", "ButtonPlus", "Button1", "ButtonEq"}) {
+    last = session.Respond(key);
+  }
+  EXPECT_NE(last.find(R"("display":"2,5")"), std::string::npos) << last;
+  EXPECT_NE(last.find(R"("boxes":[])"), std::string::npos) << last;
+}
+
 TEST(ReplaySession, AnswersUnknownRequestsAndGoesOn) {
   ReplaySession session;
   session.Respond("Button5");

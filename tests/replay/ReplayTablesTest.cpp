@@ -24,14 +24,9 @@ namespace {
 // The 80-bit pattern of x as the "pattern" request takes it: 4 hex digits of
 // sign and exponent, then 16 of the significand.
 std::string ExtendedPatternText(Extended x) {
-  std::uint64_t significand = 0;
-  std::uint16_t signExponent = 0;
-  std::memcpy(&significand, &x, sizeof significand);
-  std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
-              sizeof signExponent);
   char text[21];
-  std::snprintf(text, sizeof text, "%04x%016llx", static_cast<unsigned>(signExponent),
-                static_cast<unsigned long long>(significand));
+  std::snprintf(text, sizeof text, "%04x%016llx", static_cast<unsigned>(SignExponentOf(x)),
+                static_cast<unsigned long long>(SignificandOf(x)));
   return text;
 }
 

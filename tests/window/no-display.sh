@@ -1,7 +1,7 @@
 #!/bin/sh
 # Without any display the program must say how to run it and fail, not abort.
-program="$1"
-err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1 >/dev/null)
+# usage: no-display.sh [EMULATOR ARGUMENTS...] PROGRAM
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" 2>&1 >/dev/null)
 status=$?
 if [ "$status" -eq 0 ] || [ "$status" -gt 125 ]; then
   echo "expected a plain failure status, got $status" >&2
