@@ -6,7 +6,9 @@ packages=(
   build-essential cmake ninja-build pkg-config python3
   googletest libgtest-dev libbenchmark-dev libmpfr-dev
   qt6-base-dev libgl1-mesa-dev fonts-ipafont-gothic
+  qt6-wayland qt6-translations-l10n
   xvfb xauth xdotool time
+  dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
   clang libclang-rt-14-dev
 )
 if [ "$(id -u)" -ne 0 ]; then

@@ -3,7 +3,13 @@
 // has closed the box.
 #include "core/keys/WindowOps.h"
 
+class QString;
+class QStyle;
 class QWidget;
 
 // `mainWindow` may be null while the program starts.
 void ShowMessageBox(QWidget* mainWindow, const dentaku::MessageBox& box);
+
+// The least width of a box whose title bar shows all of `caption` beside the
+// frame's buttons.
+int CaptionFitWidth(const QString& caption, const QStyle* style);

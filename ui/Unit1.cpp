@@ -9,6 +9,7 @@
 #include "ui/Dialogs.h"
 #include "ui/SystemLocale.h"
 #include "ui/WindowGeometry.h"
+#include "ui/WindowPlacement.h"
 
 using namespace dentaku::ui;
 
@@ -33,13 +34,9 @@ TForm1::TForm1(const std::string& programPath, QWidget* parent)
   // The window takes the size of its menu bar and client area and cannot be
   // resized by dragging.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  move(kWindowLeft, kWindowTop);
+  KeepOnScreen(this, QPoint(kWindowLeft, kWindowTop));
 
   registerFields_ = {EditMemA, EditMemB, EditMemC, EditMemD, EditMemE, EditMemF};
-  shownDisplay_ = Edit1->text().toStdString();
-  for (int i = 0; i < dentaku::kRegisterCount; ++i) {
-    shownRegisters_[i] = registerFields_[i]->text().toStdString();
-  }
   MirrorState();
 }
 
@@ -67,9 +64,9 @@ void TForm1::ClickKey(dentaku::Control control) {
 
 void TForm1::MirrorState() {
   const dentaku::CalcState& state = calculator_.State();
-  MirrorText(Edit1, shownDisplay_, state.Edit1.view());
+  MirrorText(Edit1, state.Edit1.view());
   for (int i = 0; i < dentaku::kRegisterCount; ++i) {
-    MirrorText(registerFields_[i], shownRegisters_[i], state.EditMem[i]);
+    MirrorText(registerFields_[i], state.EditMem[i]);
   }
   if (ButtonErrorClr->isHidden() == state.ButtonErrorClrVisible) {
     ButtonErrorClr->setVisible(state.ButtonErrorClrVisible);
@@ -79,8 +76,10 @@ void TForm1::MirrorState() {
   }
 }
 
-void TForm1::MirrorText(QLineEdit* field, std::string& shown, std::string_view text) {
-  if (shown == text) return;
-  shown.assign(text);
-  field->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+void TForm1::MirrorText(QLineEdit* field, std::string_view text) {
+  // Compared with what the field shows rather than with what was last
+  // written, so that a text put there by any other path never survives.
+  const QString calculatorText =
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  if (field->text() != calculatorText) field->setText(calculatorText);
 }

@@ -12,6 +12,7 @@
 #include "core/keys/Calculator.h"
 #include "core/keys/Controls.h"
 #include "core/keys/WindowOps.h"
+#include "ui/ReadOnlyFieldAccessible.h"
 
 class QAction;
 class QLineEdit;
@@ -144,12 +145,10 @@ class TForm1 : public QMainWindow, public dentaku::WindowOps {
   void ClickKey(dentaku::Control control);
   // Brings the fields and overlays in line with the core's state.
   void MirrorState();
-  void MirrorText(QLineEdit* field, std::string& shown, std::string_view text);
+  void MirrorText(QLineEdit* field, std::string_view text);
 
+  // Before the fields: assistive technology may read them but not edit them.
+  dentaku::ui::ReadOnlyFieldAccessibility fieldAccessibility_;
   dentaku::Calculator calculator_;
-  // The texts last written to Edit1 and EditMemA to EditMemF, so that a field
-  // is only rewritten when its text changed.
-  std::string shownDisplay_;
-  std::array<std::string, dentaku::kRegisterCount> shownRegisters_;
   std::array<QLineEdit*, dentaku::kRegisterCount> registerFields_{};
 };

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <limits>
 
+#include "ui/ButtonKeys.h"
 #include "ui/CalculatorFont.h"
 #include "ui/Unit1.h"
 #include "ui/WindowGeometry.h"
@@ -126,8 +127,9 @@ const AccessibleName kAccessibleNames[] = {
 };
 
 
-QPushButton* CreateKey(const ControlDesign& design, QWidget* client) {
+QPushButton* CreateKey(const ControlDesign& design, QWidget* client, ButtonKeys* keys) {
   auto* button = new QPushButton(QString::fromUtf8(design.text), client);
+  button->installEventFilter(keys);
   // No key is a default button: Enter must not press a key the user did not
   // focus.
   button->setAutoDefault(false);
@@ -149,10 +151,11 @@ QLineEdit* CreateField(const ControlDesign& design, QWidget* client) {
 
 void TForm1::CreateControls(QWidget* client) {
   client->setFont(CalculatorFont(dentaku::ui::kCalculatorFontPixels));
+  auto* keys = new ButtonKeys(this);
   for (const ControlDesign& design : kControls) {
     QWidget* widget = nullptr;
     if (design.button != nullptr) {
-      QPushButton* button = CreateKey(design, client);
+      QPushButton* button = CreateKey(design, client, keys);
       this->*design.button = button;
       connect(button, &QPushButton::clicked, this, design.click);
       widget = button;

@@ -1,32 +1,33 @@
 // The program's entry: set up the floating-point environment, create the
 // application and its main window, and run the message loop.
 #include <QApplication>
-#include <cstdio>
 #include <string>
 
 #include "core/Errors.h"
 #include "core/FloatEnv.h"
 #include "ui/AppIcon.h"
 #include "ui/Dialogs.h"
-#include "ui/DisplayCheck.h"
+#include "ui/QtTranslations.h"
+#include "ui/StartupGuard.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[]) {
   dentaku::InitFloatEnv();
-  if (!CanOpenDisplay(argc, argv)) {
-    std::fputs(kNoDisplayMessage, stderr);
-    return 1;
-  }
+  // Qt itself finds out whether the chosen platform and display can be
+  // reached; a start that cannot open a window ends with one line and status 1.
+  startup::Begin();
   QApplication app(argc, argv);
-  ReleaseDisplayCheck();
+  LoadQtTranslations(app);
   QApplication::setWindowIcon(AppIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("dentaku"));
   const std::string programPath = QCoreApplication::applicationFilePath().toStdString();
   try {
     TForm1 form(programPath);
     form.show();
+    startup::End();
     return QApplication::exec();
   } catch (const dentaku::Exception& error) {
+    startup::End();
     ShowMessageBox(nullptr, {dentaku::BoxKind::Error, dentaku::ApplicationTitle(programPath),
                              dentaku::DialogText(error.Message())});
     // A start that failed must not report success.

@@ -9,9 +9,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTextLayout>
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -199,7 +201,15 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(client->pos(), QPoint(0, form.menuBar()->height()));
     QCOMPARE(form.height(), client->height() + form.menuBar()->height());
     QCOMPARE(form.minimumSize(), form.maximumSize());
-    QCOMPARE(form.pos(), QPoint(kWindowLeft, kWindowTop));
+    // The frame's top-left is at the designed place, or as near to it as
+    // keeps the frame on a screen too small for it there (the offscreen
+    // screen is 800 pixels wide).
+    const QRect available = form.screen()->availableGeometry();
+    const QSize frame = form.frameGeometry().size();
+    QCOMPARE(form.pos(),
+             QPoint(std::min(kWindowLeft, available.x() + available.width() - frame.width()),
+                    std::min(kWindowTop, available.y() + available.height() - frame.height())));
+    QVERIFY(available.contains(form.frameGeometry()));
     QCOMPARE(client->backgroundRole(), QPalette::Button);
     QVERIFY(client->autoFillBackground());
     QVERIFY(!form.windowIcon().pixmap(32, 32).isNull());

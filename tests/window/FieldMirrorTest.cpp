@@ -1,0 +1,134 @@
+// The display and the register fields always show the calculator's own
+// texts: a text put into a field behind the window's back is replaced at the
+// next click, even one that leaves the calculator's text as it was, and
+// assistive technology can read the fields but not write them.
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "TestRunners.h"
+#include "WindowFixture.h"
+
+class FieldMirrorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    fixture_ = std::make_unique<WindowFixture>();
+    QVERIFY(fixture_->Shown());
+  }
+  void cleanup() {
+    QVERIFY2(fixture_->Boxes().Take().isEmpty(), "a box opened unexpectedly");
+    fixture_.reset();
+  }
+
+  // 1 2 3, "5" written into the display, then a store, which leaves the
+  // calculator's display text as it was: the display shows "123" again and
+  // + 1 = computes with it.
+  void displayShowsTheCalculatorsTextAgain() {
+    TForm1& form = fixture_->Form();
+    fixture_->ClickAll({"Button1", "Button2", "Button3"});
+    form.Edit1->setText(QStringLiteral("5"));
+    fixture_->Click("ButtonM_A");
+    QCOMPARE(form.Edit1->text(), QStringLiteral("123"));
+    QCOMPARE(form.EditMemA->text(), QStringLiteral("123"));
+    fixture_->ClickAll({"ButtonPlus", "Button1", "ButtonEq"});
+    QCOMPARE(form.Edit1->text(), QStringLiteral("124"));
+
+    // AllClear on a display that reads "0" already.
+    fixture_->Click("ButtonAllClear");
+    form.Edit1->setText(QStringLiteral("5"));
+    fixture_->Click("ButtonAllClear");
+    QCOMPARE(form.Edit1->text(), QStringLiteral("0"));
+  }
+
+  void registerShowsTheCalculatorsTextAgain_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("clear");
+    QTest::addColumn<QString>("recall");
+    QTest::newRow("A") << "EditMemA" << "ButtonM_A" << "ButtonM_AClr" << "ButtonMemAR";
+    QTest::newRow("B") << "EditMemB" << "ButtonM_B" << "ButtonM_BClr" << "ButtonMemBR";
+    QTest::newRow("C") << "EditMemC" << "ButtonM_C" << "ButtonM_CClr" << "ButtonMemCR";
+    QTest::newRow("D") << "EditMemD" << "ButtonM_D" << "ButtonM_DClr" << "ButtonMemDR";
+    QTest::newRow("E") << "EditMemE" << "ButtonM_E" << "ButtonM_EClr" << "ButtonMemER";
+    QTest::newRow("F") << "EditMemF" << "ButtonM_F" << "ButtonM_FClr" << "Button11";
+  }
+
+  // Store 7, "5" written into the register, the same store again; then a
+  // cleared register, "5" written into it, cleared again.
+  void registerShowsTheCalculatorsTextAgain() {
+    QFETCH(QString, field);
+    QFETCH(QString, store);
+    QFETCH(QString, clear);
+    QFETCH(QString, recall);
+    auto* memory = qobject_cast<QLineEdit*>(fixture_->Control(field));
+    QVERIFY(memory != nullptr);
+
+    fixture_->ClickAll({"Button7", store});
+    memory->setText(QStringLiteral("5"));
+    fixture_->Click(store);
+    QCOMPARE(memory->text(), QStringLiteral("7"));
+    fixture_->ClickAll({"ButtonAllClear", recall});
+    QCOMPARE(fixture_->DisplayText(), QStringLiteral("7"));
+
+    fixture_->Click(clear);
+    QCOMPARE(memory->text(), QStringLiteral("0"));
+    memory->setText(QStringLiteral("5"));
+    fixture_->Click(clear);
+    QCOMPARE(memory->text(), QStringLiteral("0"));
+  }
+
+  void fieldsAreReadOnlyToAssistiveTechnology_data() {
+    QTest::addColumn<QString>("field");
+    for (const char* name :
+         {"Edit1", "EditMemA", "EditMemB", "EditMemC", "EditMemD", "EditMemE", "EditMemF"}) {
+      QTest::newRow(name) << name;
+    }
+  }
+
+  // What a screen reader reads is the field's text; no editable text is
+  // offered, and a write of the value (Qt's fallback when a client writes
+  // to an object without editable text) changes nothing.
+  void fieldsAreReadOnlyToAssistiveTechnology() {
+    QFETCH(QString, field);
+    fixture_->ClickAll({"Button4", "Button2", "ButtonM_A", "ButtonM_B", "ButtonM_C", "ButtonM_D",
+                        "ButtonM_E", "ButtonM_F"});
+    auto* edit = qobject_cast<QLineEdit*>(fixture_->Control(field));
+    QVERIFY(edit != nullptr);
+    QCOMPARE(edit->text(), QStringLiteral("42"));
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), edit->accessibleName());
+    QVERIFY(!accessible->text(QAccessible::Name).isEmpty());
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("42"));
+    QVERIFY(accessible->state().readOnly);
+    QVERIFY(!accessible->state().editable);
+    QVERIFY(accessible->editableTextInterface() == nullptr);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), 2);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("42"));
+
+    accessible->setText(QAccessible::Value, QStringLiteral("5"));
+    QCOMPARE(edit->text(), QStringLiteral("42"));
+
+    // Selecting, as to copy, stays open and leaves the text alone.
+    text->setSelection(0, 0, 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 1);
+    QCOMPARE(edit->text(), QStringLiteral("42"));
+  }
+
+ private:
+  std::unique_ptr<WindowFixture> fixture_;
+};
+
+[[maybe_unused]] const bool kRegistered = RegisterWindowTest<FieldMirrorTest>();
+
+#include "FieldMirrorTest.moc"
