@@ -9,6 +9,7 @@ packages=(
   qt6-wayland qt6-translations-l10n
   xvfb xauth xdotool time
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
+  fontconfig fonts-dejavu-core man-db desktop-file-utils appstream librsvg2-bin
   clang libclang-rt-14-dev
 )
 if [ "$(id -u)" -ne 0 ]; then

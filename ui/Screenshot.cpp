@@ -9,16 +9,14 @@
 
 #include "core/FloatEnv.h"
 #include "ui/AppIcon.h"
-#include "ui/DisplayCheck.h"
+#include "ui/StartupGuard.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[]) {
   dentaku::InitFloatEnv();
-  if (!CanOpenDisplay(argc, argv)) {
-    std::fputs(kNoDisplayMessage, stderr);
-    return 1;
-  }
+  startup::Begin();
   QApplication app(argc, argv);
+  startup::End();
   const QStringList args = QCoreApplication::arguments();
   if (args.size() < 2) {
     std::fputs("usage: dentaku-screenshot OUTPUT.png [CONTROL...]\n", stderr);

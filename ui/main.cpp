@@ -1,30 +1,41 @@
-// The program's entry: set up the floating-point environment, create the
-// application and its main window, and run the message loop.
+// The program's entry: answer --help and --version, set up the
+// floating-point environment, create the application and its main window,
+// and run the message loop.
 #include <QApplication>
+#include <cstdio>
 #include <string>
 
 #include "core/Errors.h"
 #include "core/FloatEnv.h"
 #include "ui/AppIcon.h"
+#include "ui/AppInfo.h"
+#include "ui/CommandLine.h"
 #include "ui/Dialogs.h"
+#include "ui/FontCheck.h"
 #include "ui/QtTranslations.h"
 #include "ui/StartupGuard.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto status = AnswerCommandLine(argc, argv)) return *status;
   dentaku::InitFloatEnv();
   // Qt itself finds out whether the chosen platform and display can be
   // reached; a start that cannot open a window ends with one line and status 1.
   startup::Begin();
   QApplication app(argc, argv);
+  QCoreApplication::setApplicationVersion(AppVersion());
   LoadQtTranslations(app);
   QApplication::setWindowIcon(AppIcon());
-  QGuiApplication::setDesktopFileName(QStringLiteral("dentaku"));
+  QGuiApplication::setDesktopFileName(AppId());
   const std::string programPath = QCoreApplication::applicationFilePath().toStdString();
   try {
     TForm1 form(programPath);
     form.show();
     startup::End();
+    // The window still opens; the line says why its captions are boxes.
+    if (const QString undrawable = UndrawableCaptionChars(form); !undrawable.isEmpty()) {
+      std::fputs(MissingFontWarning(undrawable).toLocal8Bit().constData(), stderr);
+    }
     return QApplication::exec();
   } catch (const dentaku::Exception& error) {
     startup::End();

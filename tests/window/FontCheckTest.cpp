@@ -1,0 +1,38 @@
+// The font check sees what the window really writes: with the project's font
+// installed nothing is missing; a caption with a character that no font has
+// is found, however hidden its button.
+#include <QPushButton>
+#include <QTest>
+
+#include "TestRunners.h"
+#include "WindowFixture.h"
+#include "ui/FontCheck.h"
+
+class FontCheckTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyCaptionDrawable() {
+    WindowFixture fixture;
+    QVERIFY(fixture.Shown());
+    QCOMPARE(UndrawableCaptionChars(fixture.Form()), QString());
+  }
+
+  void undrawableCharacterFound() {
+    WindowFixture fixture;
+    QVERIFY(fixture.Shown());
+    // A noncharacter: no font maps it. The overlay is hidden at start.
+    const QString noGlyph = QString::fromUcs4(U"\U0010FFFF");
+    auto* overlay = qobject_cast<QPushButton*>(fixture.Control(QStringLiteral("Button12")));
+    QVERIFY(overlay != nullptr && !overlay->isVisible());
+    overlay->setText(overlay->text() + noGlyph + noGlyph);
+    QCOMPARE(UndrawableCaptionChars(fixture.Form()), noGlyph);
+    QVERIFY(MissingFontWarning(noGlyph).contains(QLatin1String("fonts-ipafont-gothic")));
+    QVERIFY(MissingFontWarning(noGlyph).endsWith(QLatin1Char('\n')));
+    QCOMPARE(MissingFontWarning(noGlyph).count(QLatin1Char('\n')), 1);
+  }
+};
+
+[[maybe_unused]] const bool kRegistered = RegisterWindowTest<FontCheckTest>();
+
+#include "FontCheckTest.moc"

@@ -1,0 +1,49 @@
+#!/bin/sh
+# --help and --version answer on standard output and exit 0 with no display at
+# all; Qt's own options around them change nothing, and a Qt option that
+# merely contains their letters is not taken for them.
+# usage: command-line.sh VERSION [EMULATOR ARGUMENTS...] PROGRAM
+version=$1
+shift
+failures=0
+fail() { echo "FAIL [$args]: $*" >&2; failures=$((failures + 1)); }
+
+# One case a line: arguments | what standard output must hold (a grep pattern).
+cases="--version | ^dentaku $version\$
+-v | ^dentaku $version\$
+-platform xcb --version | ^dentaku $version\$
+--help | ^Usage: .*dentaku
+-h | --version
+-? | -platform NAME
+-platform offscreen --help | Displays help"
+
+newline='
+'
+IFS=$newline
+for line in $cases; do
+  IFS=' '
+  args=$(printf '%s' "$line" | cut -d'|' -f1 | sed 's/^ *//; s/ *$//')
+  want=$(printf '%s' "$line" | cut -d'|' -f2 | sed 's/^ //')
+  errfile=$(mktemp)
+  # Word splitting of $args is wanted; no argument holds a space.
+  # shellcheck disable=SC2086
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" $args 2>"$errfile")
+  status=$?
+  err=$(cat "$errfile"); rm -f "$errfile"
+  [ "$status" -eq 0 ] || fail "status $status, stderr: $err"
+  [ -z "$err" ] || fail "wrote to standard error: $err"
+  printf '%s\n' "$out" | grep -q -e "$want" || fail "standard output lacks /$want/: $out"
+  IFS=$newline
+done
+IFS=' '
+
+# "-reverse" is Qt's and holds a "v": the program must go on and look for a
+# display, and fail for want of one, not print its version.
+args=-reverse
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" -reverse 2>/dev/null)
+status=$?
+[ "$status" -eq 1 ] || fail "expected status 1 without a display, got $status"
+[ -z "$out" ] || fail "printed on standard output: $out"
+
+if [ "$failures" -ne 0 ]; then echo "$failures failure(s)" >&2; exit 1; fi
+echo "ok: --help and --version without a display"

@@ -1,0 +1,48 @@
+#!/bin/sh
+# With only fonts that lack Japanese, the program still opens its window and
+# prints one warning line that names the font package to install.
+# usage: font-warning.sh [EMULATOR ARGUMENTS...] PROGRAM
+work=$(mktemp -d)
+pid=
+cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+# A font file whose languages do not include Japanese.
+font=$(fc-list -f '%{lang}\t%{file}\n' | awk -F'\t' '
+  { split($1, langs, "|"); ja = 0; for (i in langs) if (langs[i] == "ja") ja = 1 }
+  !ja && $2 ~ /\.(ttf|otf)$/ { print $2; exit }')
+if [ -z "$font" ]; then echo "no installed font without Japanese to test with" >&2; exit 1; fi
+cat > "$work/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<fontconfig>
+  <dir>$work/fonts</dir>
+  <cachedir>$work/cache</cachedir>
+</fontconfig>
+CONF
+mkdir "$work/fonts"
+cp "$font" "$work/fonts/"
+
+mkdir -m 700 "$work/runtime"
+XDG_RUNTIME_DIR="$work/runtime" FONTCONFIG_FILE="$work/fonts.conf" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
+  "$@" >"$work/out" 2>"$work/err" &
+pid=$!
+tries=0
+until grep -q fonts-ipafont-gothic "$work/err"; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 200 ] || ! kill -0 "$pid" 2>/dev/null; then
+    echo "no warning naming the font package (font $font); standard error:" >&2
+    cat "$work/err" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+# The window goes on after the warning.
+sleep 0.5
+if ! kill -0 "$pid" 2>/dev/null; then echo "the program ended after the warning" >&2; exit 1; fi
+kill "$pid"; wait "$pid" 2>/dev/null; pid=
+lines=$(grep -c "^dentaku:" "$work/err")
+if [ "$lines" -ne 1 ]; then
+  echo "expected one line of the program on standard error, got $lines:" >&2
+  cat "$work/err" >&2; exit 1
+fi
+echo "ok: $(grep "^dentaku:" "$work/err")"

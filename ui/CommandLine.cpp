@@ -1,0 +1,42 @@
+#include "ui/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "ui/AppInfo.h"
+
+std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+
+  QCommandLineParser parser;
+  // Qt's own options are single-dash words (-platform, -reverse); read as
+  // bundles of letters, "-reverse" would ask for the version.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(QStringLiteral(
+      "Desktop calculator with a Japanese interface.\n"
+      "Every other argument is Qt's own, for example -platform NAME."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                                QStringLiteral("Displays help on commandline options."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Displays version information."));
+  parser.addOption(help);
+  parser.addOption(version);
+  // Qt's options and anything else are not ours to refuse; only ours count.
+  parser.parse(arguments);
+
+  if (parser.isSet(help)) {
+    // The help text names the program from the application object; this one
+    // needs no window system.
+    QCoreApplication app(argc, argv);
+    std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+  } else if (parser.isSet(version)) {
+    std::printf("%s %s\n", qPrintable(AppName()), qPrintable(AppVersion()));
+  } else {
+    return std::nullopt;
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
