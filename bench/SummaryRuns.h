@@ -2,9 +2,10 @@
 // The runs that the summaries after a benchmark's table are made of: of
 // repeated runs (--benchmark_repetitions) the median, which comes with or
 // without --benchmark_report_aggregates_only; otherwise the plain run. A run
-// that failed counts for nothing.
+// that failed or was skipped counts for nothing.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,9 +16,31 @@ namespace dentaku::bench {
 
 using Run = benchmark::BenchmarkReporter::Run;
 
-// Google Benchmark 1.8 replaced Run::error_occurred with Run::skipped; this
-// is the one place that reads it.
-inline bool Failed(const Run& run) { return run.error_occurred; }
+// Google Benchmark 1.8 replaced the flag Run::error_occurred with the enum
+// Run::skipped (NotSkipped, SkippedWithMessage, SkippedWithError); these two
+// are the one place that reads either. Templates, so that the member a
+// version lacks is never named.
+
+// The run stopped with SkipWithError: what it measured is wrong.
+template <typename R>
+bool Failed(const R& run) {
+  if constexpr (requires { run.skipped; }) {
+    return run.skipped == decltype(run.skipped)::SkippedWithError;
+  } else {
+    return run.error_occurred;
+  }
+}
+
+// The run has times to summarise: it neither failed nor was skipped with a
+// message (SkipWithMessage, 1.8 on), which leaves it without timing too.
+template <typename R>
+bool Timed(const R& run) {
+  if constexpr (requires { run.skipped; }) {
+    return run.skipped == decltype(run.skipped)::NotSkipped;
+  } else {
+    return !run.error_occurred;
+  }
+}
 
 class SummaryRuns {
  public:
@@ -25,7 +48,8 @@ class SummaryRuns {
   // aggregates come in separate calls.
   void Add(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
-      if (Failed(run)) continue;
+      if (Failed(run)) failed_.push_back(run.benchmark_name());
+      if (!Timed(run)) continue;
       if (run.run_type == Run::RT_Iteration) {
         plain_[run.run_name.str()] = run;
       } else if (run.aggregate_name == "median") {
@@ -44,7 +68,11 @@ class SummaryRuns {
     return chosen;
   }
 
+  // The names of the runs that failed, in the order they ran.
+  const std::vector<std::string>& FailedNames() const { return failed_; }
+
  private:
+  std::vector<std::string> failed_;
   std::map<std::string, Run> plain_;
   std::map<std::string, Run> medians_;
 };
@@ -61,6 +89,17 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   }
 
   std::vector<Run> Chosen() const { return summary_.Chosen(); }
+  const std::vector<std::string>& FailedNames() const { return summary_.FailedNames(); }
+
+  // The program's exit status: 1 if a run failed, after naming each such run
+  // on standard error, so that a benchmark that measured something wrong
+  // fails its caller whatever the table's wording.
+  int ExitStatus() const {
+    for (const std::string& name : FailedNames()) {
+      std::fprintf(stderr, "failed: %s\n", name.c_str());
+    }
+    return FailedNames().empty() ? 0 : 1;
+  }
 
  private:
   SummaryRuns summary_;

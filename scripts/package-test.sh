@@ -78,7 +78,7 @@ desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
 
 phase "apt-get install ./$(basename "$deb")"
-(cd "$work" && apt-get install -y "./$(basename "$deb")")
+(cd "$work" && apt-get install -y -q "./$(basename "$deb")" | sed '/^(Reading database/d')
 installed=yes
 [ "$(command -v dentaku)" = /usr/bin/dentaku ]
 env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/dentaku --version
@@ -112,7 +112,7 @@ fi
 echo "the window of /usr/bin/dentaku appeared, titled $shown"
 
 phase "apt-get purge dentaku"
-apt-get purge -y dentaku
+apt-get purge -y -q dentaku | sed '/^(Reading database/d'
 installed=no
 if [ -e /usr/bin/dentaku ] || dpkg -s dentaku >/dev/null 2>&1; then
   echo "dentaku is still installed" >&2
