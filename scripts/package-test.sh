@@ -15,6 +15,11 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 
+if dpkg -s dentaku >/dev/null 2>&1; then
+  echo "package-test: dentaku is installed already; it would be replaced and removed" >&2
+  exit 1
+fi
+
 work=$(mktemp -d)
 installed=no
 cleanup() {
@@ -24,7 +29,8 @@ cleanup() {
   exit "$status"
 }
 trap cleanup EXIT
-trap 'exit 130' INT TERM
+trap 'exit 130' INT
+trap 'exit 143' TERM
 phase() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
 
 version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version 2>/dev/null \
@@ -37,7 +43,7 @@ phase "build dependencies and packaging tools"
 apt-get update -qq
 apt-get install -y --no-install-recommends \
   dpkg-dev debhelper lintian desktop-file-utils appstream xvfb xauth xdotool >/dev/null
-(cd "$tree" && apt-get build-dep -y --no-install-recommends ./ >/dev/null)
+(cd "$tree" && apt-get build-dep -y -q --no-install-recommends ./ | sed '/^(Reading database/d')
 
 phase "dpkg-buildpackage -b -us -uc (runs the test suite)"
 (cd "$tree" && DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -b -us -uc)
@@ -78,10 +84,13 @@ desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
 
 phase "apt-get install ./$(basename "$deb")"
-(cd "$work" && apt-get install -y -q "./$(basename "$deb")" | sed '/^(Reading database/d')
+# From here on the trap purges it, also after a half-finished install.
 installed=yes
-[ "$(command -v dentaku)" = /usr/bin/dentaku ]
-env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/dentaku --version
+(cd "$work" && apt-get install -y -q "./$(basename "$deb")" | sed '/^(Reading database/d')
+[ "$(dpkg -S /usr/bin/dentaku)" = "dentaku: /usr/bin/dentaku" ]
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/dentaku --version)
+[ "$answer" = "dentaku ${version%%-*}" ] || { echo "--version says: $answer" >&2; exit 1; }
+echo "$answer"
 /usr/bin/dentaku --help >/dev/null
 
 phase "the installed program's window"

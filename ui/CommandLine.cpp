@@ -2,7 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
 
@@ -25,14 +25,25 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
                                    QStringLiteral("Displays version information."));
   parser.addOption(help);
   parser.addOption(version);
+  // Qt's own options that take a value, so that their value is never read as
+  // one of ours: "-qwindowtitle -v" titles the window "-v".
+  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                           "qwindowgeometry", "geometry", "qwindowicon", "qwindowtitle", "title",
+                           "display", "name", "session", "style", "stylesheet"}) {
+    QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(qtOption);
+  }
   // Qt's options and anything else are not ours to refuse; only ours count.
   parser.parse(arguments);
 
   if (parser.isSet(help)) {
-    // The help text names the program from the application object; this one
-    // needs no window system.
-    QCoreApplication app(argc, argv);
-    std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+    // No application object: one would need no window system, but Qt's
+    // warnings about the locale would come with it. Without one the parser
+    // writes a placeholder for the program's name.
+    QString text = parser.helpText();
+    text.replace(QLatin1String("<executable_name>"), QFileInfo(arguments.value(0)).fileName());
+    std::fputs(text.toLocal8Bit().constData(), stdout);
   } else if (parser.isSet(version)) {
     std::printf("%s %s\n", qPrintable(AppName()), qPrintable(AppVersion()));
   } else {

@@ -5,6 +5,7 @@
 # usage: command-line.sh VERSION [EMULATOR ARGUMENTS...] PROGRAM
 version=$1
 shift
+set -f  # "-?" is an argument, not a pattern
 failures=0
 fail() { echo "FAIL [$args]: $*" >&2; failures=$((failures + 1)); }
 
@@ -37,13 +38,27 @@ for line in $cases; do
 done
 IFS=' '
 
-# "-reverse" is Qt's and holds a "v": the program must go on and look for a
-# display, and fail for want of one, not print its version.
-args=-reverse
-out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" -reverse 2>/dev/null)
+# In a locale that is not UTF-8 Qt warns about it once an application object
+# exists; the help needs none, so nothing is said.
+args="--help (LC_ALL=C)"
+errfile=$(mktemp)
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANG LC_ALL=C "$@" --help 2>"$errfile")
 status=$?
-[ "$status" -eq 1 ] || fail "expected status 1 without a display, got $status"
-[ -z "$out" ] || fail "printed on standard output: $out"
+err=$(cat "$errfile"); rm -f "$errfile"
+[ "$status" -eq 0 ] || fail "status $status"
+[ -z "$err" ] || fail "wrote to standard error: $err"
+printf '%s\n' "$out" | grep -q -e "^Usage: .*dentaku" || fail "no usage line: $out"
+
+# Qt's "-reverse" holds a "v", and a Qt option's value may look like ours:
+# the program must go on and look for a display, and fail for want of one,
+# not answer.
+for args in "-reverse" "-qwindowtitle -v" "-style --help" "-platform --version"; do
+  # shellcheck disable=SC2086
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" $args 2>/dev/null)
+  status=$?
+  [ "$status" -eq 1 ] || fail "expected status 1 without a display, got $status"
+  [ -z "$out" ] || fail "printed on standard output: $out"
+done
 
 if [ "$failures" -ne 0 ]; then echo "$failures failure(s)" >&2; exit 1; fi
 echo "ok: --help and --version without a display"

@@ -7,8 +7,10 @@ pid=
 cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
-# A font file whose languages do not include Japanese.
-font=$(fc-list -f '%{lang}\t%{file}\n' | awk -F'\t' '
+# A font file whose languages do not include Japanese: DejaVu Sans where it
+# is installed, as a font not tagged Japanese may still hold kana.
+font=$(fc-list -f '%{file}\n' 'DejaVu Sans:style=Book' | head -n 1)
+[ -n "$font" ] || font=$(fc-list -f '%{lang}\t%{file}\n' | awk -F'\t' '
   { split($1, langs, "|"); ja = 0; for (i in langs) if (langs[i] == "ja") ja = 1 }
   !ja && $2 ~ /\.(ttf|otf)$/ { print $2; exit }')
 if [ -z "$font" ]; then echo "no installed font without Japanese to test with" >&2; exit 1; fi
@@ -29,7 +31,7 @@ pid=$!
 tries=0
 until grep -q fonts-ipafont-gothic "$work/err"; do
   tries=$((tries + 1))
-  if [ "$tries" -gt 200 ] || ! kill -0 "$pid" 2>/dev/null; then
+  if [ "$tries" -gt 500 ] || ! kill -0 "$pid" 2>/dev/null; then
     echo "no warning naming the font package (font $font); standard error:" >&2
     cat "$work/err" >&2
     exit 1
