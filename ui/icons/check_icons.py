@@ -5,9 +5,9 @@ a PNG's size is not its folder's, or, given rsvg-convert, if the SVG does not
 render to the design.
 
 Usage: check_icons.py MAKE_ICON_PY OUT_DIR [RSVG_CONVERT]"""
-import importlib.util
 import os
 import re
+import runpy
 import shutil
 import struct
 import subprocess
@@ -84,9 +84,8 @@ def main():
     if len(sys.argv) > 3:
         # The SVG at its own size should give back the design cell for cell;
         # the tolerance only absorbs the renderer's premultiplied rounding.
-        spec = importlib.util.spec_from_file_location("make_icon", make_icon)
-        design = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(design)
+        # The script's functions, without running its main.
+        design = runpy.run_path(make_icon)
         svgs = [p for p in made if p.endswith(".svg")]
         with tempfile.TemporaryDirectory(dir=out) as tmp:
             rendered = os.path.join(tmp, "svg.png")
@@ -95,8 +94,8 @@ def main():
                                 os.path.join(out, path)], check=True)
                 with open(rendered, "rb") as f:
                     _, _, rows = read_png(f.read())
-                wrong = [(x, y) for y, line in enumerate(design.grid()) for x, cell in enumerate(line)
-                         if off(rows[y][x], design.rgba(cell))]
+                wrong = [(x, y) for y, line in enumerate(design["grid"]()) for x, cell in enumerate(line)
+                         if off(rows[y][x], design["rgba"](cell))]
                 if wrong:
                     errors.append("%s renders %d cells off the design, first at %s" % (path, len(wrong), wrong[0]))
 
