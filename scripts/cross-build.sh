@@ -54,7 +54,7 @@ host_packages=(
 )
 target_packages=(
   "libgtest-dev:$arch" "libbenchmark-dev:$arch" "libmpfr-dev:$arch"
-  "qt6-base-dev:$arch"
+  "qt6-base-dev:$arch" "libxcb1-dev:$arch" "libxcb-xkb-dev:$arch"
 )
 
 start=$SECONDS

@@ -8,9 +8,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkgconf python3
   googletest libgtest-dev libbenchmark-dev libmpfr-dev
-  qt6-base-dev libgl-dev fonts-ipafont-gothic
+  qt6-base-dev libgl-dev libxcb1-dev libxcb-xkb-dev fonts-ipafont-gothic
   qt6-wayland qt6-translations-l10n
-  xvfb xauth xdotool time
+  xvfb xauth xdotool time locales-all
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
   fontconfig fonts-dejavu-core man-db desktop-file-utils appstream librsvg2-bin
   clang libclang-rt-dev

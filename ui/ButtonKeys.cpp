@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
+#include "ui/KeyRepeat.h"
+
 namespace {
 
 bool IsPressKey(int key) {
@@ -12,27 +14,30 @@ bool IsPressKey(int key) {
 
 }  // namespace
 
+ButtonKeys::ButtonKeys(QObject* parent)
+    : QObject(parent), qtMarksRepeats_(!RequestDetectableAutoRepeat()) {}
+
 bool ButtonKeys::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    // The releases of keys held now may go elsewhere (a box, another
+    // program): whatever comes back is a new press.
+    down_.clear();
+    return false;
+  }
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
   auto* button = qobject_cast<QAbstractButton*>(watched);
   auto* key = static_cast<QKeyEvent*>(event);
   if (button == nullptr || !IsPressKey(key->key())) return false;
   if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
   key->accept();
+  const bool marked = qtMarksRepeats_ && key->isAutoRepeat();
   if (event->type() == QEvent::KeyRelease) {
-    if (!key->isAutoRepeat()) {
-      releasedKey_ = key->key();
-      releasedAt_ = key->timestamp();
-    }
+    // A marked release is half of a repeat; the key stays down.
+    if (!marked) down_.remove(key->key());
     return true;
   }
-  // A held key repeats. Qt marks the repeats where it can tell; an X server
-  // without detectable auto-repeat sends each as a release and a press of the
-  // same instant, which Qt does not always see as one. A real press comes
-  // later than the release before it.
-  const bool repeat = key->isAutoRepeat() ||
-                      (key->key() == releasedKey_ && key->timestamp() != 0 &&
-                       key->timestamp() == releasedAt_);
+  const bool repeat = marked || down_.contains(key->key());
+  down_.insert(key->key());
   // The click comes with the press, as a default button's does, so that the
   // releases of a held key need not be told apart.
   if (!repeat && button->isEnabled()) button->click();

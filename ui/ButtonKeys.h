@@ -1,20 +1,25 @@
 #pragma once
 // The keyboard on the keys: Space, Return and keypad Enter press the focused
-// key, once per press however long the key is held.
+// key, once per press however long the key is held, and every separate press
+// counts however fast the presses come.
 #include <QObject>
+#include <QSet>
 
 class ButtonKeys : public QObject {
   Q_OBJECT
 
  public:
-  using QObject::QObject;
+  explicit ButtonKeys(QObject* parent = nullptr);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The last release of a press key, to know the repeats of a held key that
-  // come unmarked.
-  int releasedKey_ = 0;
-  quint64 releasedAt_ = 0;
+  // Press keys that are down: a press of one of them is a held key's repeat.
+  QSet<int> down_;
+  // Whether Qt's auto-repeat flag can be believed. Not where the window
+  // system was asked to leave out the releases of repeats: Qt's X11 plugin
+  // then also marks a real press that follows a release in the same
+  // millisecond.
+  bool qtMarksRepeats_ = true;
 };

@@ -26,10 +26,12 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   parser.addOption(help);
   parser.addOption(version);
   // Qt's own options that take a value, so that their value is never read as
-  // one of ours: "-qwindowtitle -v" titles the window "-v".
+  // one of ours: "-qwindowtitle -v" titles the window "-v". Those of Qt 6.4
+  // and 6.8, with the X11 plugin's (-display, -name, -visual).
   for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                           "qwindowgeometry", "geometry", "qwindowicon", "qwindowtitle", "title",
-                           "display", "name", "session", "style", "stylesheet"}) {
+                           "qwindowgeometry", "geometry", "qwindowicon", "icon", "qwindowtitle",
+                           "title", "display", "name", "visual", "session", "style",
+                           "stylesheet", "qmljsdebugger"}) {
     QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(qtOption);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +22,8 @@ void CheckText(const QString& text, const QFont& font, QString& missing) {
 }
 
 }  // namespace
+
+bool CanCheckFonts() { return !QFontDatabase::families().isEmpty(); }
 
 QString UndrawableCaptionChars(const QWidget& window) {
   QString missing;

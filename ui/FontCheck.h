@@ -5,6 +5,10 @@
 
 class QWidget;
 
+// Whether the platform knows the installed fonts at all; Qt's minimal
+// platform, for one, knows none, and every character would seem undrawable.
+bool CanCheckFonts();
+
 // The characters of the window's captions and menu that no installed font
 // can draw in the font they are shown in, each once, in the order met.
 QString UndrawableCaptionChars(const QWidget& window);

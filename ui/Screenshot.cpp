@@ -1,5 +1,5 @@
-// Renders the main window into a PNG file, for the documentation: as it looks
-// at start, or after clicking the named keys in turn.
+// Renders the main window into a PNG file, for the documentation and the
+// tests: as it looks at start, or after clicking the named keys in turn.
 // Usage: dentaku-screenshot OUTPUT.png [CONTROL...]   e.g. Button1 ButtonWaru
 #include <QApplication>
 #include <QPixmap>
@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "core/FloatEnv.h"
-#include "ui/AppIcon.h"
+#include "ui/ApplicationSetup.h"
 #include "ui/StartupGuard.h"
 #include "ui/Unit1.h"
 
@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     std::fputs("usage: dentaku-screenshot OUTPUT.png [CONTROL...]\n", stderr);
     return 2;
   }
-  QApplication::setWindowIcon(AppIcon());
+  SetUpApplication(app);
   TForm1 form(QCoreApplication::applicationFilePath().toStdString());
   form.show();
   for (const QString& name : args.mid(2)) {

@@ -1,52 +1,71 @@
 #include "ui/StartupGuard.h"
 
-#include <unistd.h>
-
+#include <QByteArray>
 #include <QRegularExpression>
 #include <QStringList>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <mutex>
+#include <vector>
 
 namespace startup {
 namespace {
 
-// Standard error while starting is a temporary file; the real one is kept.
-int realStderr = -1;
-std::FILE* held = nullptr;
+struct WaitingMessage {
+  QtMsgType type;
+  QByteArray category;
+  QString text;
+};
 
-std::string HeldText() {
-  std::string text;
-  if (held == nullptr) return text;
-  std::fflush(stderr);
-  const long size = std::ftell(held);
-  if (size <= 0) return text;
-  text.resize(static_cast<std::size_t>(size));
-  if (pread(fileno(held), text.data(), text.size(), 0) < 0) text.clear();
-  return text;
+// Messages may come from any thread while the window is being made.
+std::recursive_mutex mutex;
+QtMessageHandler previousHandler = nullptr;
+bool holdPlatformMessages = false;
+std::vector<WaitingMessage> waiting;
+// What Qt said while starting, for the failure line; its last part is what
+// names the reason, so an endless stream of messages keeps only its end.
+QString written;
+constexpr qsizetype kWrittenLimit = 64 * 1024;
+
+bool DiagnosticsRequested() {
+  return qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS") ||
+         qEnvironmentVariableIsSet("QT_LOGGING_RULES") ||
+         qEnvironmentVariableIsSet("QT_LOGGING_CONF");
 }
 
-void WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
+// The platform plugins' reports on reaching their window system: their
+// logging categories, and the Wayland plugin's uncategorised report.
+bool IsPlatformWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtDebugMsg) return false;
+  if (context.category != nullptr && qstrncmp(context.category, "qt.qpa.", 7) == 0) return true;
+  return message.startsWith(QLatin1String("Failed to create wl_display"));
 }
 
-void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void Remember(const QString& line) {
+  written += line;
+  written += QLatin1Char('\n');
+  if (written.size() > kWrittenLimit) written.remove(0, written.size() - kWrittenLimit);
+}
+
+void StartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  std::unique_lock lock(mutex);
   const QString line = qFormatLogMessage(type, context, message);
-  if (type != QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+  Remember(line);
+  if (type == QtFatalMsg) {
+    // Qt aborts right after this; no window will come. Leave before it does,
+    // without running the destructors of a half-made application.
+    std::fputs(FailureLine(written).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  if (holdPlatformMessages && IsPlatformWarning(type, context, message)) {
+    waiting.push_back({type, QByteArray(context.category), message});
     return;
   }
-  // Qt aborts right after this; no window will come. Leave before it does,
-  // without running the destructors of a half-made application.
-  const QString written = QString::fromLocal8Bit(HeldText()) + line + QLatin1Char('\n');
-  const int out = realStderr >= 0 ? realStderr : STDERR_FILENO;
-  WriteAll(out, FailureLine(written).toLocal8Bit().toStdString());
-  _exit(1);
+  const QtMessageHandler handler = previousHandler;
+  lock.unlock();
+  handler(type, context, message);
 }
 
 // The plugins named by Qt's messages matching `pattern`, in order, once each.
@@ -62,6 +81,8 @@ QStringList Named(const QString& written, const QString& pattern) {
 
 }  // namespace
 
+// The wording matched here and in IsPlatformWarning is Qt's own, as Qt 6.4
+// and 6.8 write it.
 QString FailureLine(const QString& written) {
   QStringList reasons;
   for (const QString& name : Named(written, QStringLiteral("platform plugin \"([^\"]*)\" in"))) {
@@ -78,8 +99,13 @@ QString FailureLine(const QString& written) {
     } else if (name.startsWith(QLatin1String("wayland"))) {
       const QString socket = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
       reasons.append(QStringLiteral("no Wayland compositor answers on %1").arg(socket));
-    } else {
+    } else if (DiagnosticsRequested()) {
+      // Qt's reason is in the lines above.
       reasons.append(QStringLiteral("the Qt platform plugin \"%1\" could not start").arg(name));
+    } else {
+      reasons.append(QStringLiteral("the Qt platform plugin \"%1\" could not start "
+                                    "(QT_DEBUG_PLUGINS=1 shows why)")
+                         .arg(name));
     }
   }
   if (reasons.isEmpty()) {
@@ -93,29 +119,31 @@ QString FailureLine(const QString& written) {
 }
 
 void Begin() {
-  std::fflush(stderr);
-  held = std::tmpfile();
-  if (held == nullptr) return;  // then messages go out as they come
-  realStderr = dup(STDERR_FILENO);
-  if (realStderr < 0 || dup2(fileno(held), STDERR_FILENO) < 0) {
-    if (realStderr >= 0) close(realStderr);
-    std::fclose(held);
-    held = nullptr;
-    realStderr = -1;
-  }
-  qInstallMessageHandler(HoldMessage);
+#ifdef SIGPIPE
+  // A closed standard error must not end the program: what it writes there
+  // is worth losing, the calculation is not. It writes to no other pipe.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
+  const std::lock_guard lock(mutex);
+  holdPlatformMessages = !DiagnosticsRequested();
+  previousHandler = qInstallMessageHandler(StartMessage);
 }
 
 void End() {
-  qInstallMessageHandler(nullptr);
-  if (held == nullptr) return;
-  const std::string text = HeldText();
-  dup2(realStderr, STDERR_FILENO);
-  close(realStderr);
-  realStderr = -1;
-  std::fclose(held);
-  held = nullptr;
-  WriteAll(STDERR_FILENO, text);
+  std::vector<WaitingMessage> messages;
+  QtMessageHandler handler = nullptr;
+  {
+    const std::lock_guard lock(mutex);
+    qInstallMessageHandler(previousHandler);
+    handler = previousHandler;
+    messages.swap(waiting);
+    written.clear();
+  }
+  if (handler == nullptr) return;
+  for (const WaitingMessage& message : messages) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+    handler(message.type, context, message.text);
+  }
 }
 
 }  // namespace startup

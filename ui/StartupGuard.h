@@ -2,16 +2,21 @@
 // The start of the program up to its window. When Qt can reach no window
 // system it gives up with a fatal message and aborts; the guard turns that
 // into one line on standard error and exit status 1, whatever platform,
-// display or Qt option was chosen. What Qt and its plugins write while
-// starting is held back, and passed on once the window is up.
+// display or Qt option was chosen.
+//
+// Every other message passes on as it comes, so that a start that crashes or
+// hangs still shows why. Only the platform plugins' own warnings (categories
+// "qt.qpa.*"), which the one line stands for, wait for the window; they are
+// passed on once it shows. Where a developer asked Qt for its diagnostics
+// (QT_DEBUG_PLUGINS, QT_LOGGING_RULES, QT_LOGGING_CONF) nothing waits.
 #include <QString>
 
 namespace startup {
 
 // Before the application object is created.
 void Begin();
-// Once the main window is shown: passes on what was held and lets Qt's
-// messages through again.
+// Once the main window is shown: passes on what waited and gives Qt's
+// messages back to the handler they had before.
 void End();
 
 // The line for a start that found no window system, from what Qt and its

@@ -68,12 +68,16 @@ void TForm1::MirrorState() {
   for (int i = 0; i < dentaku::kRegisterCount; ++i) {
     MirrorText(registerFields_[i], state.EditMem[i]);
   }
-  if (ButtonErrorClr->isHidden() == state.ButtonErrorClrVisible) {
-    ButtonErrorClr->setVisible(state.ButtonErrorClrVisible);
-  }
-  if (Button12->isHidden() == state.Button12Visible) {
-    Button12->setVisible(state.Button12Visible);
-  }
+  MirrorOverlay(ButtonErrorClr, state.ButtonErrorClrVisible);
+  MirrorOverlay(Button12, state.Button12Visible);
+}
+
+void TForm1::MirrorOverlay(QPushButton* overlay, bool shown) {
+  // A hidden button can still be clicked by assistive technology and by
+  // code; disabled as well, a hidden overlay does nothing by any path.
+  if (shown && !overlay->isEnabled()) overlay->setEnabled(true);
+  if (overlay->isHidden() == shown) overlay->setVisible(shown);
+  if (!shown && overlay->isEnabled()) overlay->setEnabled(false);
 }
 
 void TForm1::MirrorText(QLineEdit* field, std::string_view text) {

@@ -146,6 +146,7 @@ class TForm1 : public QMainWindow, public dentaku::WindowOps {
   // Brings the fields and overlays in line with the core's state.
   void MirrorState();
   void MirrorText(QLineEdit* field, std::string_view text);
+  void MirrorOverlay(QPushButton* overlay, bool shown);
 
   // Before the fields: assistive technology may read them but not edit them.
   dentaku::ui::ReadOnlyFieldAccessibility fieldAccessibility_;

@@ -7,12 +7,10 @@
 
 #include "core/Errors.h"
 #include "core/FloatEnv.h"
-#include "ui/AppIcon.h"
-#include "ui/AppInfo.h"
+#include "ui/ApplicationSetup.h"
 #include "ui/CommandLine.h"
 #include "ui/Dialogs.h"
 #include "ui/FontCheck.h"
-#include "ui/QtTranslations.h"
 #include "ui/StartupGuard.h"
 #include "ui/Unit1.h"
 
@@ -23,18 +21,17 @@ int main(int argc, char* argv[]) {
   // reached; a start that cannot open a window ends with one line and status 1.
   startup::Begin();
   QApplication app(argc, argv);
-  QCoreApplication::setApplicationVersion(AppVersion());
-  LoadQtTranslations(app);
-  QApplication::setWindowIcon(AppIcon());
-  QGuiApplication::setDesktopFileName(AppId());
+  SetUpApplication(app);
   const std::string programPath = QCoreApplication::applicationFilePath().toStdString();
   try {
     TForm1 form(programPath);
     form.show();
     startup::End();
     // The window still opens; the line says why its captions are boxes.
-    if (const QString undrawable = UndrawableCaptionChars(form); !undrawable.isEmpty()) {
-      std::fputs(MissingFontWarning(undrawable).toLocal8Bit().constData(), stderr);
+    if (CanCheckFonts()) {
+      if (const QString undrawable = UndrawableCaptionChars(form); !undrawable.isEmpty()) {
+        std::fputs(MissingFontWarning(undrawable).toLocal8Bit().constData(), stderr);
+      }
     }
     return QApplication::exec();
   } catch (const dentaku::Exception& error) {

@@ -26,6 +26,14 @@ class ButtonKeysTest : public QObject {
     return QApplication::focusWidget();
   }
 
+  static void Send(QWidget* target, QEvent::Type type, Qt::Key key,
+                   Qt::KeyboardModifiers modifiers, bool repeat, quint64 time) {
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    QKeyEvent event(type, key, modifiers, text, repeat);
+    event.setTimestamp(time);
+    QApplication::sendEvent(target, &event);
+  }
+
   static void AddKeys() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -65,23 +73,23 @@ class ButtonKeysTest : public QObject {
     QCOMPARE(fixture_->DisplayText(), QStringLiteral("79"));
   }
 
-  // A held key: one press, then the repeated release and press pairs an X
-  // server sends, marked as repeats by Qt or, where Qt cannot tell, unmarked
-  // but at the same instant, then the last release. One click in all; a
-  // second, real press clicks again.
+  // A held key: one press, then its repeats, then the last release. One
+  // click in all; a second, real press clicks again. The repeats come either
+  // as release and press pairs marked by Qt (Wayland), or as further presses
+  // with no release between, unmarked (X11 with detectable auto-repeat,
+  // Windows).
   void heldKeyClicksOnce_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("marked");
     const Qt::KeyboardModifiers none;
-    QTest::newRow("Space, marked") << Qt::Key_Space << none << true;
-    QTest::newRow("Return, marked") << Qt::Key_Return << none << true;
-    QTest::newRow("Enter, marked") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                   << true;
-    QTest::newRow("Space, unmarked") << Qt::Key_Space << none << false;
-    QTest::newRow("Return, unmarked") << Qt::Key_Return << none << false;
-    QTest::newRow("Enter, unmarked") << Qt::Key_Enter
-                                     << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
+    const Qt::KeyboardModifiers keypad(Qt::KeypadModifier);
+    QTest::newRow("Space, marked pairs") << Qt::Key_Space << none << true;
+    QTest::newRow("Return, marked pairs") << Qt::Key_Return << none << true;
+    QTest::newRow("Enter, marked pairs") << Qt::Key_Enter << keypad << true;
+    QTest::newRow("Space, presses alone") << Qt::Key_Space << none << false;
+    QTest::newRow("Return, presses alone") << Qt::Key_Return << none << false;
+    QTest::newRow("Enter, presses alone") << Qt::Key_Enter << keypad << false;
   }
   void heldKeyClicksOnce() {
     QFETCH(Qt::Key, key);
@@ -89,25 +97,44 @@ class ButtonKeysTest : public QObject {
     QFETCH(bool, marked);
     QWidget* focused = Focus("Button5");
     QVERIFY(focused != nullptr);
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
     quint64 time = 1000;
-    const auto send = [&](QEvent::Type type, bool repeat) {
-      QKeyEvent event(type, key, modifiers, text, repeat);
-      event.setTimestamp(time);
-      QApplication::sendEvent(focused, &event);
-    };
     for (int hold = 1; hold <= 2; ++hold) {
-      send(QEvent::KeyPress, false);
+      Send(focused, QEvent::KeyPress, key, modifiers, false, time);
       for (int i = 0; i < 20; ++i) {
         time += 33;
-        send(QEvent::KeyRelease, marked);
-        send(QEvent::KeyPress, marked);
+        if (marked) Send(focused, QEvent::KeyRelease, key, modifiers, true, time);
+        Send(focused, QEvent::KeyPress, key, modifiers, marked, time);
       }
       time += 100;
-      send(QEvent::KeyRelease, false);
+      Send(focused, QEvent::KeyRelease, key, modifiers, false, time);
       time += 100;
       QCOMPARE(fixture_->DisplayText(), QString(hold, QLatin1Char('5')));
     }
+  }
+
+  // Separate presses count each, even when they come in the same instant as
+  // the release before them, as from automation or an on-screen keyboard.
+  void fastPressesAllCount() {
+    QWidget* focused = Focus("Button4");
+    QVERIFY(focused != nullptr);
+    for (int i = 0; i < 50; ++i) {
+      Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, false, 1000);
+      Send(focused, QEvent::KeyRelease, Qt::Key_Space, {}, false, 1000);
+    }
+    QCOMPARE(fixture_->DisplayText(), QString(50, QLatin1Char('4')));
+  }
+
+  // A key whose release went elsewhere (a box opened, the focus moved) is
+  // pressed afresh when the focus comes back.
+  void pressAfterTheFocusLeftCounts() {
+    QWidget* focused = Focus("Button6");
+    QVERIFY(focused != nullptr);
+    Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, false, 1000);
+    QVERIFY(Focus("Edit1") != nullptr);
+    focused = Focus("Button6");
+    QVERIFY(focused != nullptr);
+    Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, false, 2000);
+    QCOMPARE(fixture_->DisplayText(), QStringLiteral("66"));
   }
 
   // Return on a field clicks nothing, and with Ctrl the key is not pressed.

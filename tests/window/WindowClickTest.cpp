@@ -1,5 +1,7 @@
 // The window at work: clicks through the real buttons, the overlays that
 // cover the keys, the three kinds of box, and the way out.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -102,6 +104,27 @@ class WindowClickTest : public QObject {
     QCOMPARE(fixture_->DisplayText(), QStringLiteral("0"));
   }
 
+  // A hidden overlay does nothing, whichever way it is asked: a click from
+  // code or the press that assistive technology offers. Shown, it answers.
+  void hiddenOverlaysDoNothing() {
+    TForm1& form = fixture_->Form();
+    fixture_->ClickAll({"Button1", "Button2", "Button3", "ButtonPlus", "Button4"});
+    for (QPushButton* overlay : {form.ButtonErrorClr, form.Button12}) {
+      QVERIFY(overlay->isHidden());
+      overlay->click();
+      AccessiblePress(overlay);
+      QCOMPARE(fixture_->DisplayText(), QStringLiteral("4"));
+    }
+    fixture_->Click("ButtonEq");
+    QCOMPARE(fixture_->DisplayText(), QStringLiteral("127"));
+
+    fixture_->ClickAll({"ButtonWaru", "Button0", "ButtonEq"});
+    QVERIFY(form.ButtonErrorClr->isVisible());
+    AccessiblePress(form.ButtonErrorClr);
+    QTRY_VERIFY(form.ButtonErrorClr->isHidden());
+    QCOMPARE(fixture_->DisplayText(), QStringLiteral("0"));
+  }
+
   // √ of a negative number: the maths library's box, then the error dialog
   // for the "NAN" it leaves; the window shows each step before its box.
   void sqrtOfNegativeNumber() {
@@ -184,6 +207,17 @@ class WindowClickTest : public QObject {
   }
 
  private:
+  // Runs the press action as the accessibility bus would, and lets its
+  // short animation end.
+  static void AccessiblePress(QPushButton* button) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible != nullptr);
+    if (QAccessibleActionInterface* actions = accessible->actionInterface()) {
+      actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QTest::qWait(300);
+  }
+
   std::unique_ptr<WindowFixture> fixture_;
 };
 

@@ -60,5 +60,19 @@ for args in "-reverse" "-qwindowtitle -v" "-style --help" "-platform --version";
   [ -z "$out" ] || fail "printed on standard output: $out"
 done
 
+# Every Qt option that takes a value (Qt 6.4 and 6.8, with the X11 plugin's),
+# followed by one of ours: that is the option's value, not a request.
+for option in platform platformpluginpath platformtheme plugin qwindowgeometry geometry \
+              qwindowtitle title qwindowicon icon display name visual session style \
+              stylesheet qmljsdebugger; do
+  for ours in --help --version; do
+    args="-$option $ours"
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "-$option" "$ours" 2>/dev/null)
+    status=$?
+    [ "$status" -eq 1 ] || fail "expected status 1 without a display, got $status"
+    [ -z "$out" ] || fail "printed on standard output: $out"
+  done
+done
+
 if [ "$failures" -ne 0 ]; then echo "$failures failure(s)" >&2; exit 1; fi
 echo "ok: --help and --version without a display"

@@ -1,9 +1,24 @@
 #!/bin/sh
 # With only fonts that lack Japanese, the program still opens its window and
-# prints one warning line that names the font package to install.
+# prints one warning line that names the font package to install. On Qt's
+# minimal platform, which knows no fonts, it warns of nothing.
 # usage: font-warning.sh [EMULATOR ARGUMENTS...] PROGRAM
 work=$(mktemp -d)
 pid=
+# Waits until standard error holds PATTERN; fails with MESSAGE if the program
+# ends or 50 s pass first.
+wait_for() {
+  tries=0
+  until grep -q "$1" "$work/err"; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 500 ] || ! kill -0 "$pid" 2>/dev/null; then
+      echo "$2; standard error:" >&2
+      cat "$work/err" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+}
 cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
@@ -28,16 +43,7 @@ mkdir -m 700 "$work/runtime"
 XDG_RUNTIME_DIR="$work/runtime" FONTCONFIG_FILE="$work/fonts.conf" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
   "$@" >"$work/out" 2>"$work/err" &
 pid=$!
-tries=0
-until grep -q fonts-ipafont-gothic "$work/err"; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 500 ] || ! kill -0 "$pid" 2>/dev/null; then
-    echo "no warning naming the font package (font $font); standard error:" >&2
-    cat "$work/err" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
+wait_for fonts-ipafont-gothic "no warning naming the font package (font $font)"
 # The window goes on after the warning.
 sleep 0.5
 if ! kill -0 "$pid" 2>/dev/null; then echo "the program ended after the warning" >&2; exit 1; fi
@@ -48,3 +54,17 @@ if [ "$lines" -ne 1 ]; then
   cat "$work/err" >&2; exit 1
 fi
 echo "ok: $(grep "^dentaku:" "$work/err")"
+
+# The minimal platform: once the window is shown (Qt's note that the plugin
+# cannot size it comes with the show), the check would have spoken at once.
+XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=minimal LC_ALL=C.UTF-8 \
+  "$@" >"$work/out" 2>"$work/err" &
+pid=$!
+wait_for propagateSizeHints "the window did not show on the minimal platform"
+sleep 1
+kill "$pid"; wait "$pid" 2>/dev/null; pid=
+if grep -q "^dentaku:" "$work/err"; then
+  echo "warned on the minimal platform, which knows no fonts:" >&2
+  cat "$work/err" >&2; exit 1
+fi
+echo "ok: no warning on the minimal platform"

@@ -51,10 +51,13 @@ void AppendJsonString(std::string& out, std::string_view bytes) {
     } else if (const std::size_t n = c >= 0x80 ? Utf8SequenceLength(bytes.substr(i)) : 0; n > 0) {
       out.append(bytes.substr(i, n));
       i += n;
-    } else {  // a control character or a stray byte
+    } else if (c < 0x80) {  // a control character
       out += "\\u00";
       out += kHex[c >> 4];
       out += kHex[c & 0xF];
+      ++i;
+    } else {  // a byte of no valid sequence: \u00XX would read as a real letter
+      out += "\\ufffd";
       ++i;
     }
   }

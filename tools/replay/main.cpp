@@ -1,6 +1,8 @@
 // dentaku-replay: the calculator core driven from standard input, one request
 // per line, one JSON response line per request.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -30,7 +32,9 @@ constexpr std::string_view kUsage =
     "(3fff8000000000000000 is 1). Numbers in responses are written the same way.\n"
     "Every message box is answered OK at once and listed in \"boxes\"; the captions\n"
     "are those of the calculator program file \"dentaku\". A line ends at LF only; a\n"
-    "CR is part of the request.\n";
+    "CR is part of the request. Texts in responses are JSON strings: a byte that is\n"
+    "not part of valid UTF-8 is written as \\ufffd (U+FFFD), one for each such byte,\n"
+    "and control characters as \\u00XX.\n";
 
 }  // namespace
 
@@ -53,6 +57,9 @@ int main(int argc, char** argv) {
     // A script may wait for each answer before it writes the next request.
     if (std::fwrite(response.data(), 1, response.size(), stdout) != response.size() ||
         std::fflush(stdout) != 0) {
+      const int error = errno;
+      std::fprintf(stderr, "dentaku-replay: cannot write to standard output: %s\n",
+                   std::strerror(error));
       return 1;
     }
   }

@@ -1,0 +1,171 @@
+#!/usr/bin/python3
+"""Starts of dentaku whose diagnostics must reach the user whole: Qt's reason
+for a platform plugin that cannot load, a crash before the window, and the
+one-line summary with status 1 when the temporary folder is read-only or
+standard error is closed. A window that opens with standard error closed
+keeps running.
+
+Usage: start_up_streams.py PATH-TO-DENTAKU
+The last case needs an X server in DISPLAY (run under xvfb-run); the others
+unset it.
+"""
+import os
+import resource
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAM = None
+ABSENT_DISPLAY = ":9999"
+failures = []
+
+
+def report(ok, what, detail=""):
+    print("%s %s%s" % ("ok  " if ok else "FAIL", what, ": " + detail if detail else ""),
+          flush=True)
+    if not ok:
+        failures.append(what)
+
+
+def headless_env(**extra):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                        "QT_DEBUG_PLUGINS", "QT_LOGGING_RULES", "QT_LOGGING_CONF")}
+    env.update(extra)
+    return env
+
+
+def run(args, env, stderr=subprocess.PIPE, preexec=None, timeout=60):
+    return subprocess.run(args, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                          stderr=stderr, preexec_fn=preexec, timeout=timeout)
+
+
+def is_summary(line):
+    return line.startswith("dentaku: cannot open a window: ") and "xvfb-run" in line
+
+
+def check_one_line(what, result):
+    lines = result.stderr.decode(errors="replace").splitlines()
+    ok = result.returncode == 1 and len(lines) == 1 and is_summary(lines[0])
+    report(ok, what, "status %d, %d line(s): %s" % (result.returncode, len(lines), lines))
+    return lines
+
+
+def broken_plugin_library():
+    """An unloadable library under the X11 plugin: Qt's debug output names the
+    cause, and the summary still ends the start; without the debug output the
+    one line says how to see it."""
+    folder = tempfile.mkdtemp()
+    try:
+        open(os.path.join(folder, "libxkbcommon-x11.so.0"), "wb").close()
+        env = headless_env(LD_LIBRARY_PATH=folder, QT_QPA_PLATFORM="xcb",
+                           DISPLAY=ABSENT_DISPLAY)
+        result = run([PROGRAM], dict(env, QT_DEBUG_PLUGINS="1"))
+        text = result.stderr.decode(errors="replace")
+        lines = text.splitlines()
+        report(result.returncode == 1 and "file too short" in text
+               and bool(lines) and is_summary(lines[-1]),
+               "QT_DEBUG_PLUGINS=1 with a broken plugin library shows Qt's reason",
+               "status %d, last line %r" % (result.returncode, lines[-1] if lines else ""))
+        lines = check_one_line("broken plugin library without QT_DEBUG_PLUGINS", run([PROGRAM], env))
+        report(bool(lines) and "QT_DEBUG_PLUGINS=1" in lines[0],
+               "the one line says how to see why the plugin failed")
+    finally:
+        shutil.rmtree(folder)
+
+
+def read_only_tmp():
+    """The start needs no temporary file: /tmp read-only in a mount namespace
+    of its own."""
+    script = 'mount -t tmpfs -o ro tmpfs /tmp && exec "$0" "$@"'
+    for unshare in (["unshare", "--mount"], ["unshare", "--mount", "--map-root-user"]):
+        probe = subprocess.run(unshare + ["sh", "-c", script, "true"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if probe.returncode == 0:
+            check_one_line("read-only /tmp",
+                           run(unshare + ["sh", "-c", script, PROGRAM], headless_env()))
+            return
+    print("skip read-only /tmp: this machine lets no mount namespace be made", flush=True)
+
+
+def closed_stderr():
+    """Standard error a pipe nobody reads, or no standard error at all: the
+    start that finds no display still ends with status 1, not a signal."""
+    read_end, write_end = os.pipe()
+    os.close(read_end)
+    try:
+        result = run([PROGRAM], headless_env(), stderr=write_end)
+    finally:
+        os.close(write_end)
+    report(result.returncode == 1, "standard error a closed pipe", "status %d" % result.returncode)
+    result = run([PROGRAM], headless_env(), stderr=None, preexec=lambda: os.close(2))
+    report(result.returncode == 1, "standard error closed", "status %d" % result.returncode)
+
+
+def crash_before_window():
+    """A start that dies before its window says why: the C++ run-time's words
+    reach standard error."""
+    def limit_memory():
+        resource.setrlimit(resource.RLIMIT_AS, (2_500_000_000, 2_500_000_000))
+    result = run([PROGRAM, "-stylesheet", "/dev/zero"],
+                 headless_env(DISPLAY=os.environ["DISPLAY"]), preexec=limit_memory, timeout=120)
+    text = result.stderr.decode(errors="replace")
+    report(result.returncode != 0 and "bad_alloc" in text,
+           "a crash before the window shows its cause",
+           "status %d, standard error %r" % (result.returncode, text[-200:]))
+
+
+def window_with_closed_stderr():
+    """The window opens with standard error a pipe nobody reads while Qt logs
+    plenty; the program lives on until it is asked to end."""
+    read_end, write_end = os.pipe()
+    os.close(read_end)
+    env = headless_env(DISPLAY=os.environ["DISPLAY"], QT_QPA_PLATFORM="xcb",
+                       QT_LOGGING_RULES="qt.*.debug=true")
+    process = subprocess.Popen([PROGRAM], env=env, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=write_end)
+    os.close(write_end)
+    try:
+        shown = False
+        deadline = time.monotonic() + 30
+        while not shown and process.poll() is None and time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                    str(process.pid), "--name", "電卓"],
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            shown = found.returncode == 0
+            time.sleep(0.2)
+        time.sleep(1.0)
+        alive = process.poll() is None
+        report(shown and alive, "window with standard error a closed pipe",
+               "window %s, %s" % ("shown" if shown else "not found",
+                                  "running" if alive else "ended with %s" % process.returncode))
+    finally:
+        if process.poll() is None:
+            process.send_signal(signal.SIGTERM)
+        status = process.wait(timeout=10)
+    report(status != -signal.SIGPIPE, "no SIGPIPE", "status %d" % status)
+
+
+def main():
+    global PROGRAM
+    if len(sys.argv) != 2:
+        print("usage: start_up_streams.py PATH-TO-DENTAKU", file=sys.stderr)
+        return 2
+    PROGRAM = os.path.abspath(sys.argv[1])
+    broken_plugin_library()
+    read_only_tmp()
+    closed_stderr()
+    if os.environ.get("DISPLAY"):
+        crash_before_window()
+        window_with_closed_stderr()
+    else:
+        report(False, "the window cases need DISPLAY: run under xvfb-run")
+    print("%d failed" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,31 @@
+// On X11 a held key repeats as release and press pairs with the same
+// timestamp, which fast real presses from automation or an on-screen keyboard
+// also have. XKB's detectable auto-repeat makes the server leave out the
+// releases of a repeat instead.
+#include <xcb/xcb.h>
+// The C header names a member "explicit".
+#define explicit explicit_member
+#include <xcb/xkb.h>
+#undef explicit
+
+#include <QGuiApplication>
+#include <cstdlib>
+
+#include "ui/KeyRepeat.h"
+
+bool RequestDetectableAutoRepeat() {
+  const auto* x11 = qGuiApp == nullptr
+                        ? nullptr
+                        : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 == nullptr ? nullptr : x11->connection();
+  if (connection == nullptr) return false;
+  // The flag belongs to this connection, the one Qt reads its keys from.
+  constexpr uint32_t kDetectable = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+  const xcb_xkb_per_client_flags_cookie_t cookie = xcb_xkb_per_client_flags(
+      connection, XCB_XKB_ID_USE_CORE_KBD, kDetectable, kDetectable, 0, 0, 0);
+  xcb_xkb_per_client_flags_reply_t* reply =
+      xcb_xkb_per_client_flags_reply(connection, cookie, nullptr);
+  const bool detectable = reply != nullptr && (reply->value & kDetectable) != 0;
+  std::free(reply);
+  return detectable;
+}
