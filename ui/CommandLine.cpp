@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "ui/AppInfo.h"
+#include "ui/Platform.h"
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   QStringList arguments;
@@ -39,6 +40,7 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   // Qt's options and anything else are not ours to refuse; only ours count.
   parser.parse(arguments);
 
+  if (parser.isSet(help) || parser.isSet(version)) UseStartingConsole();
   if (parser.isSet(help)) {
     // No application object: one would need no window system, but Qt's
     // warnings about the locale would come with it. Without one the parser

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/Platform.h"
+
 namespace {
 
 // Adds to `missing` what `font` (with the fonts it falls back on) cannot draw.
@@ -44,7 +46,7 @@ QString UndrawableCaptionChars(const QWidget& window) {
 
 QString MissingFontWarning(const QString& undrawable) {
   return QStringLiteral("dentaku: warning: no installed font can draw %1 character(s) of the "
-                        "keys and menu, which will show as boxes; install the package "
-                        "fonts-ipafont-gothic (or fonts-noto-cjk)\n")
-      .arg(undrawable.toUcs4().size());
+                        "keys and menu, which will show as boxes; %2\n")
+      .arg(undrawable.toUcs4().size())
+      .arg(JapaneseFontRemedy());
 }

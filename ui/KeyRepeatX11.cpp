@@ -19,6 +19,9 @@ bool RequestDetectableAutoRepeat() {
                         : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* connection = x11 == nullptr ? nullptr : x11->connection();
   if (connection == nullptr) return false;
+  // A request of an extension the server lacks would close the connection.
+  const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(connection, &xcb_xkb_id);
+  if (xkb == nullptr || !xkb->present) return false;
   // The flag belongs to this connection, the one Qt reads its keys from.
   constexpr uint32_t kDetectable = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
   const xcb_xkb_per_client_flags_cookie_t cookie = xcb_xkb_per_client_flags(

@@ -3,11 +3,13 @@
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QStringList>
-#include <csignal>
+#include <exception>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
+
+#include "ui/Platform.h"
 
 namespace startup {
 namespace {
@@ -16,6 +18,7 @@ struct WaitingMessage {
   QtMsgType type;
   QByteArray category;
   QString text;
+  QString line;  // as Qt's handler would write it
 };
 
 // Messages may come from any thread while the window is being made.
@@ -55,17 +58,35 @@ void StartMessage(QtMsgType type, const QMessageLogContext& context, const QStri
   if (type == QtFatalMsg) {
     // Qt aborts right after this; no window will come. Leave before it does,
     // without running the destructors of a half-made application.
-    std::fputs(FailureLine(written).toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
+    ReportStartFailure(FailureLine(written));
     std::_Exit(1);
   }
   if (holdPlatformMessages && IsPlatformWarning(type, context, message)) {
-    waiting.push_back({type, QByteArray(context.category), message});
+    waiting.push_back({type, QByteArray(context.category), message, line});
     return;
   }
   const QtMessageHandler handler = previousHandler;
   lock.unlock();
   handler(type, context, message);
+}
+
+// A start that ends before its window, other than through Qt's fatal
+// message (an exit, an uncaught exception), still shows what waited.
+void PassOnWhatWaits() {
+  const std::lock_guard lock(mutex);
+  for (const WaitingMessage& message : waiting) {
+    std::fputs((message.line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+  }
+  waiting.clear();
+  std::fflush(stderr);
+}
+
+std::terminate_handler previousTerminate = nullptr;
+
+[[noreturn]] void TerminateAfterPassingOn() {
+  PassOnWhatWaits();
+  if (previousTerminate != nullptr) previousTerminate();
+  std::abort();
 }
 
 // The plugins named by Qt's messages matching `pattern`, in order, once each.
@@ -113,20 +134,21 @@ QString FailureLine(const QString& written) {
     const QString last = written.trimmed().section(QLatin1Char('\n'), -1).simplified();
     reasons.append(last.isEmpty() ? QStringLiteral("no window system could be reached") : last);
   }
-  return QStringLiteral("dentaku: cannot open a window: %1; to run without a screen use: "
-                        "xvfb-run dentaku\n")
-      .arg(reasons.join(QLatin1String(", ")));
+  return QStringLiteral("dentaku: cannot open a window: %1; %2\n")
+      .arg(reasons.join(QLatin1String(", ")), NoWindowRemedy());
 }
 
 void Begin() {
-#ifdef SIGPIPE
-  // A closed standard error must not end the program: what it writes there
-  // is worth losing, the calculation is not. It writes to no other pipe.
-  std::signal(SIGPIPE, SIG_IGN);
-#endif
+  ProtectStandardStreams();
   const std::lock_guard lock(mutex);
   holdPlatformMessages = !DiagnosticsRequested();
   previousHandler = qInstallMessageHandler(StartMessage);
+  static const bool registered = [] {
+    std::atexit(PassOnWhatWaits);
+    previousTerminate = std::set_terminate(TerminateAfterPassingOn);
+    return true;
+  }();
+  (void)registered;
 }
 
 void End() {
@@ -135,6 +157,7 @@ void End() {
   {
     const std::lock_guard lock(mutex);
     qInstallMessageHandler(previousHandler);
+    holdPlatformMessages = false;
     handler = previousHandler;
     messages.swap(waiting);
     written.clear();

@@ -129,7 +129,7 @@ const AccessibleName kAccessibleNames[] = {
 
 QPushButton* CreateKey(const ControlDesign& design, QWidget* client, ButtonKeys* keys) {
   auto* button = new QPushButton(QString::fromUtf8(design.text), client);
-  button->installEventFilter(keys);
+  keys->Watch(button);
   // No key is a default button: Enter must not press a key the user did not
   // focus.
   button->setAutoDefault(false);

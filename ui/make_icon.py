@@ -6,6 +6,9 @@ writes it in every form the program and a desktop need:
                                                 16-colour palette
   icons/hicolor/scalable/apps/APP_ID.svg        the grid as SVG
   icons/hicolor/NxN/apps/APP_ID.png             RGBA, box-filtered from the grid
+  dentaku.ico                                   the Windows program's icon: the
+                                                RGBA PNGs of the sizes Windows
+                                                asks for, in one icon file
 
 Usage: make_icon.py [OUTPUT_ROOT]   (default: the folder of this script)
 Needs only the Python standard library; reruns give identical bytes."""
@@ -17,6 +20,8 @@ import zlib
 APP_ID = "org.dentaku.Dentaku"
 SIZE = 32
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# Explorer, the task bar and the title bar at 100 % to 200 % scale.
+WINDOWS_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 PALETTE = [
     (0, 0, 0),        # 0 transparent
     (32, 32, 36),     # 1 outline
@@ -175,6 +180,18 @@ def svg(cells):
             ' shape-rendering="crispEdges">\n%s</svg>\n' % (SIZE, SIZE, SIZE, SIZE, body))
 
 
+def ico(images):
+    """An icon file of (size, PNG) pairs: the directory, then each PNG whole,
+    as Windows reads them since Vista. A width or height of 256 is written 0."""
+    header = struct.pack("<HHH", 0, 1, len(images))
+    entries, bodies, offset = b"", b"", 6 + 16 * len(images)
+    for n, data in images:
+        entries += struct.pack("<BBBBHHII", n % 256, n % 256, 0, 0, 1, 32, len(data), offset)
+        bodies += data
+        offset += len(data)
+    return header + entries + bodies
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
@@ -187,9 +204,10 @@ def main():
     write(os.path.join(root, "dentaku.png"), palette_png(cells))
     hicolor = os.path.join(root, "icons", "hicolor")
     write(os.path.join(hicolor, "scalable", "apps", APP_ID + ".svg"), svg(cells).encode())
+    images = {n: png(n, n, 6, 8, resample(cells, n)) for n in ICON_SIZES + WINDOWS_ICON_SIZES}
     for n in ICON_SIZES:
-        write(os.path.join(hicolor, "%dx%d" % (n, n), "apps", APP_ID + ".png"),
-              png(n, n, 6, 8, resample(cells, n)))
+        write(os.path.join(hicolor, "%dx%d" % (n, n), "apps", APP_ID + ".png"), images[n])
+    write(os.path.join(root, "dentaku.ico"), ico([(n, images[n]) for n in WINDOWS_ICON_SIZES]))
 
 
 if __name__ == "__main__":

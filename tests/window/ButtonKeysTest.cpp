@@ -124,17 +124,25 @@ class ButtonKeysTest : public QObject {
     QCOMPARE(fixture_->DisplayText(), QString(50, QLatin1Char('4')));
   }
 
-  // A key whose release went elsewhere (a box opened, the focus moved) is
-  // pressed afresh when the focus comes back.
-  void pressAfterTheFocusLeftCounts() {
+  // A key held while the focus moves stays held: its repeats press nothing
+  // on the key that now has the focus. Its release ends the hold wherever it
+  // goes, a field included, and the next press counts.
+  void holdFollowsTheFocus() {
     QWidget* focused = Focus("Button6");
     QVERIFY(focused != nullptr);
     Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, false, 1000);
-    QVERIFY(Focus("Edit1") != nullptr);
-    focused = Focus("Button6");
+    focused = Focus("Button7");
+    QVERIFY(focused != nullptr);
+    Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, false, 1033);
+    Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, false, 1066);
+    QCOMPARE(fixture_->DisplayText(), QStringLiteral("6"));
+    QWidget* field = Focus("Edit1");
+    QVERIFY(field != nullptr);
+    Send(field, QEvent::KeyRelease, Qt::Key_Space, {}, false, 1100);
+    focused = Focus("Button7");
     QVERIFY(focused != nullptr);
     Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, false, 2000);
-    QCOMPARE(fixture_->DisplayText(), QStringLiteral("66"));
+    QCOMPARE(fixture_->DisplayText(), QStringLiteral("67"));
   }
 
   // Return on a field clicks nothing, and with Ctrl the key is not pressed.

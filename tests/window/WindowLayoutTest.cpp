@@ -279,12 +279,12 @@ class WindowLayoutTest : public QObject {
   // caption shows boxes; the menu and the boxes, in the platform's fonts, may
   // draw on its fallback faces but must not show boxes either.
   void fontsHaveEveryGlyph() {
-    const QSet<QString> faces = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                                 QStringLiteral("IPAGothic")};
     for (const QPushButton* button : fixture_->Client()->findChildren<QPushButton*>()) {
       const QString caption = button->text();
       const QFontInfo info(button->font());
-      QVERIFY2(faces.contains(info.family()), qPrintable(caption + ": " + info.family()));
+      // One of the faces asked for, not whatever the system fell back on.
+      QVERIFY2(button->font().families().contains(info.family()),
+               qPrintable(caption + ": " + info.family()));
       QCOMPARE(info.pixelSize(), button->font().pixelSize());
       const QFontMetrics metrics(button->font());
       for (const char32_t c : caption.toUcs4()) {

@@ -80,6 +80,16 @@ def checks(app, app_pid):
     xdotool("key", "space")
     count(display, "2", "one more press after the hold", 2)
 
+    # Held while the focus moves to another key: that key is not pressed.
+    window.click("AllClear")
+    focus_key(app_pid, window, "1")
+    xdotool("keydown", "space")
+    time.sleep(1.0)
+    focus_key(app_pid, window, "2")
+    time.sleep(1.0)
+    xdotool("keyup", "space")
+    count(display, "1", "Space held while the focus moved from 1 to 2", 1)
+
 
 if __name__ == "__main__":
     sys.exit(run("key_presses_xvfb", "key_presses_xvfb.py PATH-TO-DENTAKU", checks,

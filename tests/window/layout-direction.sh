@@ -27,6 +27,19 @@ render() {
   done
 }
 
+# The right-to-left cases prove something only where the locales and Qt's
+# translations for them are installed (locales-all, qt6-translations-l10n).
+translations=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS 2>/dev/null ||
+               echo /usr/share/qt6/translations)
+for lang in ar_EG he_IL; do
+  if ! locale -a | grep -qix "$lang.utf-\?8"; then
+    echo "FAIL the locale $lang.UTF-8 is not installed"; failures=$((failures + 1))
+  fi
+  if [ ! -f "$translations/qtbase_${lang%_*}.qm" ]; then
+    echo "FAIL no Qt translation $translations/qtbase_${lang%_*}.qm"; failures=$((failures + 1))
+  fi
+done
+
 tool="$*"
 render normal LC_ALL=C.UTF-8 --
 render japanese LC_ALL=ja_JP.UTF-8 --

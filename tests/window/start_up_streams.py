@@ -78,9 +78,9 @@ def broken_plugin_library():
 
 
 def read_only_tmp():
-    """The start needs no temporary file: /tmp read-only in a mount namespace
-    of its own."""
-    script = 'mount -t tmpfs -o ro tmpfs /tmp && exec "$0" "$@"'
+    """The start needs no temporary file: /tmp made read-only where it is, in
+    a mount namespace of its own (the program may itself lie under /tmp)."""
+    script = 'mount --bind /tmp /tmp && mount -o remount,bind,ro /tmp && exec "$0" "$@"'
     for unshare in (["unshare", "--mount"], ["unshare", "--mount", "--map-root-user"]):
         probe = subprocess.run(unshare + ["sh", "-c", script, "true"],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -109,7 +109,7 @@ def crash_before_window():
     """A start that dies before its window says why: the C++ run-time's words
     reach standard error."""
     def limit_memory():
-        resource.setrlimit(resource.RLIMIT_AS, (2_500_000_000, 2_500_000_000))
+        resource.setrlimit(resource.RLIMIT_AS, (400_000_000, 400_000_000))
     result = run([PROGRAM, "-stylesheet", "/dev/zero"],
                  headless_env(DISPLAY=os.environ["DISPLAY"]), preexec=limit_memory, timeout=120)
     text = result.stderr.decode(errors="replace")
@@ -118,16 +118,22 @@ def crash_before_window():
            "status %d, standard error %r" % (result.returncode, text[-200:]))
 
 
-def window_with_closed_stderr():
-    """The window opens with standard error a pipe nobody reads while Qt logs
-    plenty; the program lives on until it is asked to end."""
-    read_end, write_end = os.pipe()
-    os.close(read_end)
+def window_with_closed_stderr(kind):
+    """The window opens with standard error a pipe nobody reads, or with no
+    standard error at all, while Qt logs plenty; the program lives on until it
+    is asked to end."""
     env = headless_env(DISPLAY=os.environ["DISPLAY"], QT_QPA_PLATFORM="xcb",
                        QT_LOGGING_RULES="qt.*.debug=true")
-    process = subprocess.Popen([PROGRAM], env=env, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.DEVNULL, stderr=write_end)
-    os.close(write_end)
+    env.pop("XDG_RUNTIME_DIR", None)  # one more warning, before the window
+    if kind == "pipe":
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        process = subprocess.Popen([PROGRAM], env=env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=write_end)
+        os.close(write_end)
+    else:
+        process = subprocess.Popen([PROGRAM], env=env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, preexec_fn=lambda: os.close(2))
     try:
         shown = False
         deadline = time.monotonic() + 30
@@ -139,14 +145,14 @@ def window_with_closed_stderr():
             time.sleep(0.2)
         time.sleep(1.0)
         alive = process.poll() is None
-        report(shown and alive, "window with standard error a closed pipe",
+        report(shown and alive, "window with standard error %s" % kind,
                "window %s, %s" % ("shown" if shown else "not found",
                                   "running" if alive else "ended with %s" % process.returncode))
     finally:
         if process.poll() is None:
             process.send_signal(signal.SIGTERM)
         status = process.wait(timeout=10)
-    report(status != -signal.SIGPIPE, "no SIGPIPE", "status %d" % status)
+    report(status != -signal.SIGPIPE, "no SIGPIPE (%s)" % kind, "status %d" % status)
 
 
 def main():
@@ -160,7 +166,8 @@ def main():
     closed_stderr()
     if os.environ.get("DISPLAY"):
         crash_before_window()
-        window_with_closed_stderr()
+        window_with_closed_stderr("pipe")
+        window_with_closed_stderr("closed")
     else:
         report(False, "the window cases need DISPLAY: run under xvfb-run")
     print("%d failed" % len(failures))

@@ -18,7 +18,7 @@ import zlib
 
 def files(root):
     """Paths under root, relative to it, of the files make_icon.py owns."""
-    found = {"dentaku.png"} if os.path.exists(os.path.join(root, "dentaku.png")) else set()
+    found = {name for name in ("dentaku.png", "dentaku.ico") if os.path.exists(os.path.join(root, name))}
     for folder, _, names in os.walk(os.path.join(root, "icons", "hicolor")):
         found.update(os.path.relpath(os.path.join(folder, n), root) for n in names)
     return found
@@ -59,6 +59,22 @@ def off(got, want):
     return max(abs(p - q) for p, q in zip(got, want)) > 2
 
 
+def ico_errors(path, data):
+    """Each image of an icon file must be a PNG of the size its directory
+    entry gives (0 meaning 256), lying where the entry says."""
+    errors = []
+    reserved, kind, count = struct.unpack("<HHH", data[:6])
+    if (reserved, kind) != (0, 1) or count == 0:
+        return ["%s is no icon file" % path]
+    for i in range(count):
+        width, height, _, _, _, _, size, offset = struct.unpack("<BBBBHHII", data[6 + 16 * i:22 + 16 * i])
+        image = data[offset:offset + size]
+        want = (width or 256, height or 256)
+        if len(image) != size or read_png(image)[:2] != want:
+            errors.append("%s: image %d is not a %dx%d PNG" % ((path, i) + want))
+    return errors
+
+
 def main():
     make_icon, out = sys.argv[1], sys.argv[2]
     committed = os.path.dirname(os.path.abspath(make_icon))
@@ -80,6 +96,9 @@ def main():
             size = 32 if path == "dentaku.png" else int(folder.group(1)) if folder else None
             if read_png(data)[:2] != (size, size):
                 errors.append("%s is %dx%d" % ((path,) + read_png(data)[:2]))
+
+        if path.endswith(".ico"):
+            errors += ico_errors(path, data)
 
     if len(sys.argv) > 3:
         # The SVG at its own size should give back the design cell for cell;

@@ -1,0 +1,19 @@
+# Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (the POSIX thread
+# model, for std::thread and std::mutex). Used for the static Qt and for
+# dentaku; a change here rebuilds that Qt (scripts/windows-build.sh keys its
+# cache on this file).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+
+# Libraries and headers of the target only; programs (moc, python) of the host.
+# Appended, so that a prefix given on the command line (the static Qt's)
+# counts as the target's too.
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Builds dentaku for 64-bit Windows on Debian 12 and tests it under Wine:
+# dentaku.exe (a static program of the GUI subsystem), dentaku-replay.exe,
+# their tests, the zip and the MSI installer, all in build-windows/.
+#
+# Usage: scripts/windows-build.sh
+#
+# Qt for Windows is not packaged, so the first run builds a static Qt from
+# Debian's own qtbase source (the version of the host's qt6-base-dev, whose
+# moc, rcc and uic it uses) with the options in cmake/qt-mingw.options. It is
+# kept in $DENTAKU_CACHE (default /var/cache/dentaku), keyed by that source
+# version, the options, the toolchain file and the compiler's version, and
+# later runs take it from there. As root the script first installs what it
+# needs with apt-get; otherwise that must be there already.
+#
+# Environment:
+#   DENTAKU_CACHE          where the static Qt is kept
+#   DENTAKU_WINDOWS_BUILD  the build folder (default: build-windows)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo="$PWD"
+triplet=x86_64-w64-mingw32
+cache="${DENTAKU_CACHE:-/var/cache/dentaku}"
+build="${DENTAKU_WINDOWS_BUILD:-$repo/build-windows}"
+version=$(sed -n 's/^project(dentaku VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+
+log() { echo "windows-build: $*" >&2; }
+phase_start=$SECONDS
+phase() { log "$1 took $((SECONDS - phase_start)) s"; phase_start=$SECONDS; }
+
+packages=(
+  "g++-mingw-w64-x86-64-posix" cmake ninja-build pkgconf python3 perl dpkg-dev
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n googletest
+  wine xvfb xauth xdotool wixl msitools zip unzip fonts-ipafont-gothic
+)
+if [ "$(id -u)" -eq 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y --no-install-recommends "${packages[@]}"
+else
+  log "not root, assuming these are installed: ${packages[*]}"
+fi
+phase "installing the packages"
+
+# --- The static Qt -----------------------------------------------------------
+qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+key=$( {
+  echo "qt6-base $qt_source_version"
+  cat cmake/qt-mingw.options "cmake/$triplet.cmake"
+  "$triplet-g++-posix" --version | head -n 1
+} | sha256sum | cut -c1-16)
+qt="$cache/qt-mingw/$qt_source_version-$key"
+
+# Debian's source packages come from the deb-src twin of the archive that apt
+# already uses.
+add_source_entries() {
+  local list=/etc/apt/sources.list.d/dentaku-deb-src.sources
+  [ -f "$list" ] && return
+  local found=0
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    grep -q '^Types:.*\bdeb\b' "$file" || continue
+    sed 's/^Types:.*/Types: deb-src/' "$file" >>"$list"
+    echo >>"$list"
+    found=1
+  done
+  if [ -f /etc/apt/sources.list ] && grep -q '^deb ' /etc/apt/sources.list; then
+    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >/etc/apt/sources.list.d/dentaku-deb-src.list
+    found=1
+  fi
+  [ "$found" -eq 1 ] || { log "no apt source to take the deb-src entries from"; exit 1; }
+  apt-get update
+}
+
+build_qt() {
+  log "building the static Qt $qt_source_version for Windows into $qt (about half an hour)"
+  local work
+  work=$(mktemp -d /var/tmp/dentaku-qt.XXXXXX)
+  # shellcheck disable=SC2064
+  trap "rm -rf '$work'" EXIT
+  if [ "$(id -u)" -eq 0 ]; then add_source_entries; fi
+  (cd "$work" && apt-get source --download-only "qt6-base=$qt_source_version" >/dev/null &&
+   dpkg-source --no-check -x qt6-base_*.dsc source >/dev/null)
+  # The toolchain file as it was when the cache key was made.
+  cp "cmake/$triplet.cmake" "$work/toolchain.cmake"
+  local options=()
+  mapfile -t options < <(grep -v -e '^#' -e '^$' cmake/qt-mingw.options)
+  rm -rf "$qt"
+  cmake -S "$work/source" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -dumpmachine)/cmake" \
+    -DCMAKE_INSTALL_PREFIX="$qt" "${options[@]}" >"$work/configure.log" ||
+    { tail -n 50 "$work/configure.log" >&2; exit 1; }
+  cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" ||
+    { tail -n 50 "$work/build.log" >&2; exit 1; }
+  cmake --install "$work/build" >/dev/null
+  # Only a finished install counts.
+  touch "$qt/.complete"
+  rm -rf "$work"
+  trap - EXIT
+}
+
+if [ -f "$qt/.complete" ]; then
+  log "static Qt from the cache: $qt"
+else
+  build_qt
+fi
+phase "the static Qt"
+
+# --- dentaku -----------------------------------------------------------------
+# Wine in a prefix of the build's own; tests run under it on a virtual screen.
+export WINEPREFIX="$build/wine"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$build"
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  wineboot --init >/dev/null 2>&1 || true
+  wineserver --wait
+fi
+cmake -S "$repo" -B "$build" -G Ninja \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/$triplet.cmake" \
+  -DCMAKE_FIND_ROOT_PATH="$qt" -DCMAKE_PREFIX_PATH="$qt" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -dumpmachine)/cmake" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v wine)" \
+  -DDENTAKU_BUILD_BENCH=OFF
+cmake --build "$build" --parallel "$(nproc)"
+phase "building dentaku"
+
+# --- Tests under Wine ----------------------------------------------------------
+xvfb-run -a -s "-noreset -screen 0 1280x1024x24" \
+  ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+phase "the tests under Wine"
+
+# --- Packages ----------------------------------------------------------------
+sh "$repo/scripts/windows-package.sh" "$build" "$version"
+phase "the zip and the MSI"

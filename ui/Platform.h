@@ -1,0 +1,25 @@
+#pragma once
+// What differs between the desktops the program runs on: where its answers
+// and complaints reach the user, and what to do about a missing window
+// system or font. One implementation per platform (PlatformPosix.cpp,
+// PlatformWindows.cpp), chosen by the build.
+#include <QString>
+
+// Before the application object is made: keeps a closed standard stream
+// from ending the program or from being taken by a file it opens later.
+void ProtectStandardStreams();
+
+// Before --help or --version is answered: makes standard output and error
+// reach the console the program was started from, where it has one.
+void UseStartingConsole();
+
+// Tells the user that no window could be opened: `line` is the one line
+// that says why, ending with a newline.
+void ReportStartFailure(const QString& line);
+
+// What the user can do when no window system can be reached, for the end of
+// that line.
+QString NoWindowRemedy();
+
+// What the user can do when no installed font can draw the captions.
+QString JapaneseFontRemedy();
