@@ -128,10 +128,27 @@ cmake --build "$build" --parallel "$(nproc)"
 phase "building dentaku"
 
 # --- Tests under Wine ----------------------------------------------------------
+# One Wine session for the whole run, started with no pipes attached: each
+# test program then starts in a twentieth of a second instead of bringing up
+# Wine's services again, whose processes would also hold ctest's pipes.
+(wineserver -p60 && wine cmd /c exit) </dev/null >/dev/null 2>&1
 xvfb-run -a -s "-noreset -screen 0 1280x1024x24" \
   ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 phase "the tests under Wine"
 
-# --- Packages ----------------------------------------------------------------
-sh "$repo/scripts/windows-package.sh" "$build" "$version"
-phase "the zip and the MSI"
+# The digits must not depend on the system: each Windows dentaku-replay
+# answers a long random session byte for byte as this machine's does.
+linux_replay="$repo/build/tools/replay/dentaku-replay"
+if [ ! -x "$linux_replay" ]; then
+  cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$repo/build" --target dentaku-replay
+fi
+for tool in dentaku-replay dentaku-replay_portable; do
+  sh "$repo/tests/replay/formats_agree.sh" python3 "$repo/tests/replay/random_session.py" \
+    "$linux_replay" "wine $build/tools/replay/$tool.exe" 200000
+done
+phase "the random session against the Linux build"
+wineserver -k || true
+
+ls -l "$build/windows/dentaku-$version-win64.zip" "$build/windows/dentaku-$version-x64.msi" \
+  "$build/windows/stage/dentaku.exe" >&2

@@ -6,12 +6,14 @@
 #include <QLocale>
 #include <QTranslator>
 
-QTranslator* LoadQtTranslations(QCoreApplication& app) {
-  // The program's own copy where it has one (a static Qt has no folder).
+QString QtTranslationsFolder() {
   const QString embedded = QStringLiteral(":/qt-translations");
-  const QString directory = QDir(embedded).exists()
-                                ? embedded
-                                : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  return QDir(embedded).exists() ? embedded
+                                 : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+QTranslator* LoadQtTranslations(QCoreApplication& app) {
+  const QString directory = QtTranslationsFolder();
   auto* translator = new QTranslator(&app);
   // "qtbase" holds the widgets' texts; the "qt" file would pull in every module.
   if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), directory)) {

@@ -33,7 +33,11 @@ inline ExpectedError UnderflowError() { return {"EUnderflow", "浮動小数点�
 inline ExpectedError VariantError() { return {"EVariantError", "バリアントの型変換が不正です"}; }
 // The refusal of a text that is no number quotes the whole text.
 inline ExpectedError NoNumberError(std::string_view text) {
-  return {"EConvertError", "'" + std::string(text) + "' は浮動小数点数ではありません"};
+  // Appended to a string that exists, not to a literal: GCC 12 warns falsely
+  // (-Wrestrict) on "literal" + std::string.
+  std::string message = "'";
+  message.append(text).append("' は浮動小数点数ではありません");
+  return {"EConvertError", message};
 }
 
 // The caption of the calculator's boxes where the program file is

@@ -11,7 +11,11 @@ namespace dentaku::testing {
 namespace {
 
 // 1 followed by `zeros` zeros, typed.
-std::string PowerOfTenText(int zeros) { return "1" + std::string(zeros, '0'); }
+std::string PowerOfTenText(int zeros) {
+  std::string text(static_cast<std::size_t>(zeros) + 1, '0');
+  text.front() = '1';
+  return text;
+}
 
 // Registers A to D hold "12", "2", "3" and "-0"; the calculation is cleared.
 constexpr std::string_view kRegistersSet =

@@ -12,7 +12,9 @@ namespace dentaku::replay {
 // The value of the member `name` of a one-line JSON answer as written there,
 // a string with its quotes, or "(missing)".
 inline std::string Field(std::string_view answer, std::string_view name) {
-  const std::string key = "\"" + std::string(name) + "\":";
+  // Appended, not "literal" + std::string, on which GCC 12 warns falsely.
+  std::string key = "\"";
+  key.append(name).append("\":");
   const std::size_t start = answer.find(key);
   if (start == std::string_view::npos) return "(missing)";
   const std::size_t valueStart = start + key.size();

@@ -1,8 +1,9 @@
 #pragma once
 // The built dentaku-replay tool run as a child process with pipes on its
-// standard input, output and error, as a script drives it.
-#include <sys/types.h>
-
+// standard input, output and error, as a script drives it. How a process is
+// started and its pipes read is the platform's (ReplayChildPosix.cpp,
+// ReplayChildWindows.cpp); reading lines is common (ReplayChild.cpp).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ class ReplayChild {
   ReplayChild(const ReplayChild&) = delete;
   ReplayChild& operator=(const ReplayChild&) = delete;
 
-  bool Started() const { return pid_ > 0; }
+  bool Started() const;
 
   bool Write(const std::string& text);
   void CloseInput();
@@ -31,12 +32,16 @@ class ReplayChild {
   int ExitStatus();
 
  private:
-  static bool ReadSome(int fd, std::string& buffer);
-  static std::string ReadAll(int fd, std::string& buffer);
+  enum class Stream { Output, Errors };
 
-  pid_t pid_ = -1;
-  int in_ = -1, out_ = -1, err_ = -1;
-  int exitStatus_ = -1;
+  // Appends the next bytes the child writes on `stream` to `buffer`; false at
+  // the end of the stream or when nothing arrives within the time limit, so
+  // that a hang fails the test instead of the run.
+  bool ReadSome(Stream stream, std::string& buffer);
+  std::string ReadAll(Stream stream, std::string& buffer);
+
+  struct Process;  // the child and our ends of its pipes
+  std::unique_ptr<Process> process_;
   std::string outBuffer_;
 };
 

@@ -4,8 +4,6 @@
 // start-up, which the answer to the last of them must show in full.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,7 +56,6 @@ void ExpectField(const std::string& answer, std::string_view name,
 }
 
 TEST(ReplayKeySequences, EveryRowHoldsThroughTheTool) {
-  signal(SIGPIPE, SIG_IGN);  // a dead child must fail the test, not kill it
   ReplayChild replay({});
   ASSERT_TRUE(replay.Started());
   // One request at a time, so that no pipe can fill up whatever the answers.

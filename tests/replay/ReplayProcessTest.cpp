@@ -2,8 +2,6 @@
 // line as soon as each request is written, and its exit status.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <string>
 #include <vector>
 
@@ -19,7 +17,6 @@ bool Contains(const std::string& text, const std::string& part) {
 }
 
 TEST(ReplayProcess, AnswersEachLineAtOnceAndExitsCleanly) {
-  signal(SIGPIPE, SIG_IGN);  // a dead child must fail the test, not kill it
   {
     Child replay({});
     ASSERT_TRUE(replay.Started());

@@ -3,8 +3,6 @@
 // exactly what the conversions give in the unit tests.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -61,7 +59,6 @@ std::vector<Exchange> TableExchanges() {
 }
 
 TEST(ReplayTables, EveryRowHoldsThroughTheTool) {
-  signal(SIGPIPE, SIG_IGN);  // a dead child must fail the test, not kill it
   const std::vector<Exchange> exchanges = TableExchanges();
   ReplayChild replay({});
   ASSERT_TRUE(replay.Started());

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Runs one random session of 200,000 requests through two replay tools and
 # requires identical answers: the x87 build and the portable build, or an
-# arm64 build under its emulator (pass the emulator's words before the tool,
-# quoted as one argument: "qemu-aarch64 -L /").
+# arm64 build under its emulator, or a Windows build under Wine (pass the
+# emulator's words before the tool, quoted as one argument: "qemu-aarch64 -L /",
+# "wine dentaku-replay.exe").
 # usage: formats_agree.sh PYTHON random_session.py TOOL_A TOOL_B [REQUESTS]
 set -eu
 python="$1" generator="$2" a="$3" b="$4" requests="${5:-200000}"

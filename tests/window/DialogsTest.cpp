@@ -69,7 +69,7 @@ class DialogsTest : public QObject {
   // Under a Japanese locale the boxes' OK button and the fields' context menu
   // read Japanese.
   void qtTextsInJapanese() {
-    const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString directory = QtTranslationsFolder();
     QTranslator probe;
     if (!probe.load(QStringLiteral("qtbase_ja"), directory)) {
       QSKIP("Qt's Japanese translations (qt6-translations-l10n) are not installed");

@@ -7,6 +7,7 @@
 #include "TestRunners.h"
 #include "WindowFixture.h"
 #include "ui/FontCheck.h"
+#include "ui/Platform.h"
 
 class FontCheckTest : public QObject {
   Q_OBJECT
@@ -27,7 +28,7 @@ class FontCheckTest : public QObject {
     QVERIFY(overlay != nullptr && !overlay->isVisible());
     overlay->setText(overlay->text() + noGlyph + noGlyph);
     QCOMPARE(UndrawableCaptionChars(fixture.Form()), noGlyph);
-    QVERIFY(MissingFontWarning(noGlyph).contains(QLatin1String("fonts-ipafont-gothic")));
+    QVERIFY(MissingFontWarning(noGlyph).contains(JapaneseFontRemedy()));
     QVERIFY(MissingFontWarning(noGlyph).endsWith(QLatin1Char('\n')));
     QCOMPARE(MissingFontWarning(noGlyph).count(QLatin1Char('\n')), 1);
   }

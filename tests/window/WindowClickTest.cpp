@@ -4,6 +4,7 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 
 #include "TestRunners.h"
 #include "WindowFixture.h"
+#include "core/Errors.h"
 #include "core/FloatEnv.h"
 #include "tests/common/ErrorTexts.h"
 
@@ -133,9 +135,13 @@ class WindowClickTest : public QObject {
     const QList<SeenBox> boxes = fixture_->Boxes().Take();
     QCOMPARE(boxes.size(), 2);
 
-    // The program file's name, and the application title made from it.
-    const dentaku::MessageBox mathExpected = SqrtDomainReport("window_tests");
-    const dentaku::MessageBox errorExpected = ErrorDialog(NoNumberError("NAN"), "window_tests");
+    // The program file's name ("window_tests.exe" on Windows), and the
+    // application title made from it.
+    const std::string program =
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+    const dentaku::MessageBox mathExpected = SqrtDomainReport(program);
+    const dentaku::MessageBox errorExpected =
+        ErrorDialog(NoNumberError("NAN"), dentaku::ApplicationTitle(program));
 
     const SeenBox& math = boxes[0];
     QVERIFY(math.isMessageBox);

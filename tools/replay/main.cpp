@@ -9,6 +9,7 @@
 
 #include "core/FloatEnv.h"
 #include "tools/replay/ReplaySession.h"
+#include "tools/replay/Stdio.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ constexpr std::string_view kUsage =
 
 int main(int argc, char** argv) {
   dentaku::InitFloatEnv();
+  dentaku::replay::UseBinaryStdio();
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
     std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
     return 0;
