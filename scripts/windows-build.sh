@@ -43,7 +43,9 @@ fi
 phase "installing the packages"
 
 # --- The static Qt -----------------------------------------------------------
-qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+# This machine's own qt6-base-dev: a cross build may have installed another
+# architecture's beside it.
+qt_source_version=$(dpkg-query -W -f='${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")
 key=$( {
   echo "qt6-base $qt_source_version"
   cat cmake/qt-mingw.options "cmake/$triplet.cmake"
