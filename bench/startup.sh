@@ -3,10 +3,17 @@
 # wall time from exec to the first painted window, and resident memory once
 # the window is shown, each the median of several runs, under Xvfb.
 #
-#   bench/startup.sh [-n RUNS] [-b BUILD_DIR] [--program PATH] [--floor PATH]
+#   bench/startup.sh [-n RUNS] [-b BUILD_DIR] [--program PATH] [--floor PATH] [--wine]
 #
 # Needs Xvfb with xvfb-run, xdotool and /usr/bin/time (scripts/install-deps.sh)
 # and a build with the window: cmake --build build --target dentaku bare_window
+#
+# --wine measures the Windows build (scripts/windows-build.sh) under Wine:
+# dentaku.exe against bare_window.exe, both of build-windows/ and started
+# with `wine` in that build's prefix. The prefix's wineserver is started once
+# beforehand and kept running, as a Windows desktop's services are, and ended
+# at the end. CPU time and memory are then those of the program's own process,
+# without the wineserver's and Wine's desktop process.
 #
 # How it measures: the script starts its own Xvfb with a black root window and
 # its screen memory-mapped in a file (-fbdir). Both programs place their
@@ -27,26 +34,35 @@ runs=11
 build="$repo/build"
 program=""
 floor=""
+wine=""
 settle=0.5  # seconds between the first paint and reading VmRSS
 
-usage() { echo "usage: bench/startup.sh [-n RUNS] [-b BUILD_DIR] [--program PATH] [--floor PATH]" >&2; exit 2; }
+usage() { echo "usage: bench/startup.sh [-n RUNS] [-b BUILD_DIR] [--program PATH] [--floor PATH] [--wine]" >&2; exit 2; }
 while [ $# -gt 0 ]; do
   case "$1" in
     -n) runs="$2"; shift 2 ;;
     -b) build="$2"; shift 2 ;;
     --program) program="$2"; shift 2 ;;
     --floor) floor="$2"; shift 2 ;;
+    --wine) wine=wine; shift ;;
     -h|--help) usage ;;
     *) echo "startup.sh: unknown argument $1" >&2; usage ;;
   esac
 done
-program=${program:-$build/ui/dentaku}
-floor=${floor:-$build/bench/startup/bare_window}
+if [ -n "$wine" ]; then
+  [ "$build" != "$repo/build" ] || build="$repo/build-windows"
+  program=${program:-$build/ui/dentaku.exe}
+  floor=${floor:-$build/bench/startup/bare_window.exe}
+  export WINEPREFIX=${WINEPREFIX:-$build/wine} WINEDEBUG=-all
+else
+  program=${program:-$build/ui/dentaku}
+  floor=${floor:-$build/bench/startup/bare_window}
+fi
 for exe in "$program" "$floor"; do
   [ -x "$exe" ] || { echo "startup.sh: $exe is missing; build it first" >&2; exit 1; }
 done
 case "$runs" in ''|*[!0-9]*|0) echo "startup.sh: -n wants a positive number" >&2; exit 2 ;; esac
-for tool in xvfb-run Xvfb xdotool /usr/bin/time od; do
+for tool in xvfb-run Xvfb xdotool /usr/bin/time od $wine ${wine:+wineserver}; do
   command -v "$tool" >/dev/null || { echo "startup.sh: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
@@ -64,7 +80,7 @@ if [ -z "${STARTUP_FRAMEBUFFER:-}" ]; then
   # resets between two programs' runs.
   xvfb-run -a -s "-screen 0 1280x1024x24 -br -noreset -fbdir $fbdir" \
     env STARTUP_FRAMEBUFFER="$fbdir/Xvfb_screen0" bash "$0" -n "$runs" --program "$program" \
-    --floor "$floor" || status=$?
+    --floor "$floor" ${wine:+--wine} || status=$?
   exit "$status"
 fi
 
@@ -74,6 +90,12 @@ fb=$STARTUP_FRAMEBUFFER
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 exec {pause_fd}<> <(:)  # `read -t` on it sleeps without starting a process
+if [ -n "$wine" ]; then
+  # Wine's services start once, on this screen, with no pipes of ours open.
+  wineserver -p </dev/null >/dev/null 2>&1
+  wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+  trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+fi
 
 pause() { read -r -t "$1" -u "$pause_fd" || true; }
 now_us() { local t=$EPOCHREALTIME; echo $((10#${t/./})); }
@@ -102,7 +124,9 @@ measure() {
     pause 0.01
   done
   start=$(now_us)
-  /usr/bin/time -f %M -o "$rss_file" "$exe" >/dev/null 2>&1 &
+  # `wine` is a script that execs the loader, which runs the program in the
+  # same process: its pid is the program's.
+  /usr/bin/time -f %M -o "$rss_file" $wine "$exe" >/dev/null 2>&1 &
   local time_pid=$!
   deadline=$((start + 60000000))
   until [ "$(pixel)" != "$black" ]; do
@@ -118,12 +142,19 @@ measure() {
   [ -n "$pid" ] || { echo "startup.sh: cannot find the process of $exe" >&2; return 1; }
   # The first field of schedstat is the time on a CPU, in ns.
   cpu=$( (cat /proc/"$pid"/task/*/schedstat 2>/dev/null || true) | awk '{ ns += $1 } END { printf "%d", ns / 1000 }')
-  # The paint must be the program's own main window, not some other box.
-  local window geometry=""
-  window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-  [ -z "$window" ] || geometry=$(xdotool getwindowgeometry "$window" 2>/dev/null || true)
-  if [[ "$geometry" != *"Position: $window_left,$window_top "* ]]; then
-    echo "startup.sh: $exe shows no window at $window_left,$window_top" >&2
+  # The paint must be the program's own main window, not some other box:
+  # one of its windows covers the probe. (Wine puts the X window of the
+  # client area below the caption that it draws itself.)
+  local window covered=""
+  for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+    covered=$(xdotool getwindowgeometry "$window" 2>/dev/null | tr ',x:' '   ' |
+      awk -v px="$probe_x" -v py="$probe_y" '
+        $1 == "Position" { x = $2; y = $3 } $1 == "Geometry" { w = $2; h = $3 }
+        END { if (px >= x && px < x + w && py >= y && py < y + h) print "yes" }')
+    [ -z "$covered" ] || break
+  done
+  if [ -z "$covered" ]; then
+    echo "startup.sh: $exe shows no window over $probe_x,$probe_y" >&2
     kill "$pid" 2>/dev/null || true
     return 1
   fi

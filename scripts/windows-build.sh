@@ -61,7 +61,8 @@ add_source_entries() {
   local found=0
   for file in /etc/apt/sources.list.d/*.sources; do
     [ -f "$file" ] || continue
-    grep -q '^Types:.*\bdeb\b' "$file" || continue
+    # "deb" as a word of its own: a "Types: deb-src" file has its twin already.
+    grep -Eq '^Types:(.*[[:space:]])?deb([[:space:]]|$)' "$file" || continue
     sed 's/^Types:.*/Types: deb-src/' "$file" >>"$list"
     echo >>"$list"
     found=1
@@ -133,7 +134,11 @@ phase "building dentaku"
 # One Wine session for the whole run, started with no pipes attached: each
 # test program then starts in a twentieth of a second instead of bringing up
 # Wine's services again, whose processes would also hold ctest's pipes.
-(wineserver -p60 && wine cmd /c exit) </dev/null >/dev/null 2>&1
+# A session that an earlier run left in the build's prefix ends first.
+wineserver -k 2>/dev/null || true
+wineserver --wait
+(wineserver -p60 && wine cmd /c exit) </dev/null >/dev/null 2>&1 ||
+  { log "Wine does not start in $WINEPREFIX"; exit 1; }
 xvfb-run -a -s "-noreset -screen 0 1280x1024x24" \
   ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 phase "the tests under Wine"

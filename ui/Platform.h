@@ -9,6 +9,11 @@
 // from ending the program or from being taken by a file it opens later.
 void ProtectStandardStreams();
 
+// From the start until the window shows (true), and after (false): where
+// Qt itself shows a box for a start that found no window system, a box that
+// cannot say why, it is left out, since ReportStartFailure's box says it.
+void SuppressQtStartBox(bool suppress);
+
 // Before --help or --version is answered: makes standard output and error
 // reach the console the program was started from, where it has one.
 void UseStartingConsole();

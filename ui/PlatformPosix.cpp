@@ -23,6 +23,9 @@ void ProtectStandardStreams() {
   }
 }
 
+// Qt shows no box of its own here.
+void SuppressQtStartBox(bool) {}
+
 // A program started from a terminal already writes to it.
 void UseStartingConsole() {}
 

@@ -1,17 +1,48 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 
 #include "ui/Platform.h"
 
 namespace {
 
+// A handle that names nothing open (a value copied from a parent) counts as
+// none.
 bool HasHandle(DWORD which) {
   const HANDLE handle = GetStdHandle(which);
-  return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+  SetLastError(NO_ERROR);
+  return GetFileType(handle) != FILE_TYPE_UNKNOWN || GetLastError() == NO_ERROR;
+}
+
+HHOOK boxHook = nullptr;
+
+// A dialog box made on the starting thread before the window shows can only
+// be Qt's box for a failed start: it is not made, and Qt goes on to its fatal
+// message, which ends in ReportStartFailure.
+LRESULT CALLBACK RefuseDialogBoxes(int code, WPARAM window, LPARAM details) {
+  if (code == HCBT_CREATEWND) {
+    wchar_t type[16] = {};
+    GetClassNameW(reinterpret_cast<HWND>(window), type, 16);
+    if (std::wcscmp(type, L"#32770") == 0) return 1;
+  }
+  return CallNextHookEx(boxHook, code, window, details);
 }
 
 }  // namespace
+
+// Without a console Qt shows its own box before giving up, titled with the
+// program's name but saying only that no platform plugin could start and
+// that reinstalling may help; the user would then get two boxes.
+void SuppressQtStartBox(bool suppress) {
+  if (suppress && boxHook == nullptr) {
+    boxHook = SetWindowsHookExW(WH_CBT, RefuseDialogBoxes, nullptr, GetCurrentThreadId());
+  } else if (!suppress && boxHook != nullptr) {
+    UnhookWindowsHookEx(boxHook);
+    boxHook = nullptr;
+  }
+}
 
 // Windows has no SIGPIPE, and a closed standard handle is no descriptor that
 // a file opened later could take.
@@ -32,6 +63,7 @@ void UseStartingConsole() {
 // Nobody reads the standard error of a program started from Explorer: the
 // line goes there and into a box.
 void ReportStartFailure(const QString& line) {
+  SuppressQtStartBox(false);
   std::fputs(line.toLocal8Bit().constData(), stderr);
   std::fflush(stderr);
   const QString text = line.trimmed();

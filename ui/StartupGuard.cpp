@@ -140,6 +140,7 @@ QString FailureLine(const QString& written) {
 
 void Begin() {
   ProtectStandardStreams();
+  SuppressQtStartBox(true);
   const std::lock_guard lock(mutex);
   holdPlatformMessages = !DiagnosticsRequested();
   previousHandler = qInstallMessageHandler(StartMessage);
@@ -157,6 +158,7 @@ void End() {
   {
     const std::lock_guard lock(mutex);
     qInstallMessageHandler(previousHandler);
+    SuppressQtStartBox(false);
     holdPlatformMessages = false;
     handler = previousHandler;
     messages.swap(waiting);
