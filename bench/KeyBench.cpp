@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -175,7 +176,7 @@ void Nothing(Calculator&) {}
 void BM_DigitKey(benchmark::State& state) {
   Pool pool(PoolSize(state.range(0)), state.range(0));
   pool.TypeAndStore(Integer(state.range(0)));
-  const int presses = static_cast<int>(std::max(1L, state.range(0) / 100));
+  const int presses = static_cast<int>(std::max<std::int64_t>(1, state.range(0) / 100));
   TimeKey(state, pool, Control::Button7, presses, Recall);
 }
 

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "core/WideInteger.h"
+
 // How it works. A double x is m 2^e exactly, with m < 2^53. Write
 // x = n ln2 / 2^p + r with n = floor(x 2^p / ln2), so 0 <= r < ln2 / 2^p and
 // e^x = 2^(n / 2^p) e^r. Both evaluations work in binary fixed point on
@@ -28,9 +30,6 @@
 //
 // Every constant (ln 2, 1/ln 2, the tables, 1/k!) is computed below at compile
 // time from the series ln 2 = 2 atanh(1/3), so none is typed in.
-//
-// Defining DENTAKU_EXP_WITHOUT_INT128 tries the plain 64-bit product on a
-// compiler that has unsigned __int128.
 
 namespace dentaku {
 namespace {
@@ -40,26 +39,6 @@ using Words = std::span<Word>;
 using ConstWords = std::span<const Word>;
 
 constexpr Word kLow32 = 0xFFFFFFFFu;
-
-struct WordPair {
-  Word high;
-  Word low;
-};
-
-// The one place that needs a 64 x 64 -> 128-bit product.
-constexpr WordPair MultiplyWords(Word a, Word b) {
-#if defined(__SIZEOF_INT128__) && !defined(DENTAKU_EXP_WITHOUT_INT128)
-  __extension__ typedef unsigned __int128 Wide;
-  const Wide product = static_cast<Wide>(a) * b;
-  return {static_cast<Word>(product >> 64), static_cast<Word>(product)};
-#else
-  const Word aLow = a & kLow32, aHigh = a >> 32, bLow = b & kLow32, bHigh = b >> 32;
-  const Word lowLow = aLow * bLow, lowHigh = aLow * bHigh, highLow = aHigh * bLow;
-  const Word middle = (lowLow >> 32) + (lowHigh & kLow32) + (highLow & kLow32);
-  return {aHigh * bHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
-          (middle << 32) | (lowLow & kLow32)};
-#endif
-}
 
 // ---- Multiword integers: little-endian words, arithmetic modulo 2^(64 size).
 
@@ -118,9 +97,9 @@ constexpr void Multiply(ConstWords a, ConstWords b, Words product) {
     Word carry = 0;
     for (std::size_t j = 0; j < b.size(); ++j) {
       // a_i b_j + carry + product[i+j] < 2^128, so the high word cannot overflow.
-      const WordPair p = MultiplyWords(a[i], b[j]);
-      Word low = p.low + carry;
-      Word high = p.high + (low < carry);
+      const wide::U128 p = wide::Multiply(a[i], b[j]);
+      Word low = p.lo + carry;
+      Word high = p.hi + (low < carry);
       low += product[i + j];
       high += low < product[i + j];
       product[i + j] = low;
@@ -335,10 +314,10 @@ Decoded Decode(double x) {
 // floor(x 2^scale / ln 2), or one off: |x| 2^scale / ln 2 = m c 2^(exponent + scale - 63)
 // with c = inverseLn2, and the shift is at least 102 - scale >= 64.
 std::int64_t EstimateQuotient(const Decoded& d, int scale) {
-  const WordPair product = MultiplyWords(d.significand, kFast.inverseLn2);
+  const wide::U128 product = wide::Multiply(d.significand, kFast.inverseLn2);
   const int shift = 63 - d.exponent - scale - 64;
   assert(shift >= 0);
-  const auto magnitude = static_cast<std::int64_t>(shift < 64 ? product.high >> shift : 0);
+  const auto magnitude = static_cast<std::int64_t>(shift < 64 ? product.hi >> shift : 0);
   // x is never a multiple of ln 2, so floor(-y) = -floor(y) - 1.
   return d.negative ? -magnitude - 1 : magnitude;
 }
@@ -356,20 +335,20 @@ ExtendedParts Assemble(Word significand, bool carried, std::int64_t powerOfTwo) 
 // floor(a b / 2^shift) modulo 2^128, for 64 < shift <= 128; the generic
 // Multiply written out for two words, which compilers schedule better.
 inline Fixed2 MultiplyShift(const Fixed2& a, const Fixed2& b, int shift) {
-  const WordPair ll = MultiplyWords(a[0], b[0]), lh = MultiplyWords(a[0], b[1]);
-  const WordPair hl = MultiplyWords(a[1], b[0]), hh = MultiplyWords(a[1], b[1]);
+  const wide::U128 ll = wide::Multiply(a[0], b[0]), lh = wide::Multiply(a[0], b[1]);
+  const wide::U128 hl = wide::Multiply(a[1], b[0]), hh = wide::Multiply(a[1], b[1]);
   // Column sums of the 256-bit product, each with the carries it produces.
-  Word word1 = ll.high + lh.low;
-  Word carry = word1 < lh.low;
-  word1 += hl.low;
-  carry += word1 < hl.low;
-  Word word2 = hh.low + carry;
-  Word word3 = hh.high + (word2 < carry);
-  word2 += lh.high;
-  word3 += word2 < lh.high;
-  word2 += hl.high;
-  word3 += word2 < hl.high;
-  const std::array<Word, 4> product{ll.low, word1, word2, word3};
+  Word word1 = ll.hi + lh.lo;
+  Word carry = word1 < lh.lo;
+  word1 += hl.lo;
+  carry += word1 < hl.lo;
+  Word word2 = hh.lo + carry;
+  Word word3 = hh.hi + (word2 < carry);
+  word2 += lh.hi;
+  word3 += word2 < lh.hi;
+  word2 += hl.hi;
+  word3 += word2 < hl.hi;
+  const std::array<Word, 4> product{ll.lo, word1, word2, word3};
   Fixed2 result;
   ShiftRightInto(product, shift, result);
   return result;

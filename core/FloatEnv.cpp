@@ -18,22 +18,32 @@ constexpr std::uint32_t kMxcsrControl = 0x1F80;
 constexpr std::uint32_t kMxcsrStatusFlags = 0x3F;
 }  // namespace
 
+// A 32-bit build for processors without SSE (Debian's i386 baseline) leaves
+// MXCSR alone: they have none, and the program computes nothing with it.
+#if defined(__SSE__)
+constexpr bool kHasMxcsr = true;
+#else
+constexpr bool kHasMxcsr = false;
+#endif
+
 void InitFloatEnv() {
   const std::uint16_t cw = kX87ControlWord;
   asm volatile("fclex\n\tfldcw %0" : : "m"(cw));
-  std::uint32_t mxcsr = kMxcsrControl;
-  asm volatile("ldmxcsr %0" : : "m"(mxcsr));
+  if constexpr (kHasMxcsr) {
+    std::uint32_t mxcsr = kMxcsrControl;
+    asm volatile("ldmxcsr %0" : : "m"(mxcsr));
+  }
 }
 
 FloatEnv CurrentFloatEnv() {
   std::uint16_t cw = 0;
   asm volatile("fnstcw %0" : "=m"(cw));
   std::uint32_t mxcsr = 0;
-  asm volatile("stmxcsr %0" : "=m"(mxcsr));
+  if constexpr (kHasMxcsr) asm volatile("stmxcsr %0" : "=m"(mxcsr));
   return {{cw, mxcsr & ~kMxcsrStatusFlags}};
 }
 
-FloatEnv CalculatorFloatEnv() { return {{kX87ControlWord, kMxcsrControl}}; }
+FloatEnv CalculatorFloatEnv() { return {{kX87ControlWord, kHasMxcsr ? kMxcsrControl : 0}}; }
 
 #elif defined(__aarch64__)
 

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Cross-builds dentaku for another processor and runs its tests there under
-# qemu-user, on Debian 12.
+# Cross-builds dentaku for another Debian architecture and runs its tests
+# there, on Debian 12: i386 (32-bit x86, the x87 on the 32-bit ABI) on this
+# machine itself, arm64, armhf (32-bit ARM) and s390x (big-endian) under
+# qemu-user. Then the target's dentaku-replay must answer a long random
+# session byte for byte as this machine's does.
 #
-# Usage: scripts/cross-build.sh arm64 [extra cmake arguments...]
-#   e.g. scripts/cross-build.sh arm64 -DDENTAKU_BUILD_BENCH=OFF
+# Usage: scripts/cross-build.sh ARCH [extra cmake arguments...]
+#   ARCH: i386, arm64, armhf or s390x
+#   e.g. scripts/cross-build.sh armhf -DDENTAKU_BUILD_BENCH=OFF
 #
 # As root it first adds the foreign architecture and installs the cross
 # compiler, qemu and the target's libraries; otherwise the packages must be
@@ -20,17 +24,19 @@ cd "$(dirname "$0")/.."
 repo="$PWD"
 
 usage() {
-  echo "usage: $0 arm64 [extra cmake arguments...]" >&2
+  echo "usage: $0 i386|arm64|armhf|s390x [extra cmake arguments...]" >&2
   exit 2
 }
 [ $# -ge 1 ] || usage
 arch="$1"
 shift
+# The compilers' prefix, which names the toolchain file, and qemu-user's
+# program; this machine runs i386 programs itself.
 case "$arch" in
-  arm64)
-    triplet=aarch64-linux-gnu
-    qemu=qemu-aarch64
-    ;;
+  i386) triplet=i686-linux-gnu qemu="" ;;
+  arm64) triplet=aarch64-linux-gnu qemu=qemu-aarch64 ;;
+  armhf) triplet=arm-linux-gnueabihf qemu=qemu-arm ;;
+  s390x) triplet=s390x-linux-gnu qemu=qemu-s390x ;;
   *) usage ;;
 esac
 
@@ -45,12 +51,12 @@ toolchain="$repo/cmake/$triplet.cmake"
 # Host side: the cross compiler, the emulator, the build tools, and Qt's
 # moc/uic/rcc, which run at build time and so must be x86_64 programs.
 # Target side: every library the programs link, for the foreign architecture.
-# qt6-base-dev:arm64 brings the arm64 Qt libraries and platform plugins
+# qt6-base-dev:ARCH brings the target's Qt libraries and platform plugins
 # (offscreen among them); its Qt tools dependency is Multi-Arch: foreign and
 # is met by the host's qt6-base-dev-tools.
 host_packages=(
-  "g++-$triplet" qemu-user cmake ninja-build pkgconf
-  qt6-base-dev-tools fonts-ipafont-gothic
+  "g++-$triplet" ${qemu:+qemu-user} cmake ninja-build pkgconf
+  qt6-base-dev-tools fonts-ipafont-gothic python3
 )
 target_packages=(
   "libgtest-dev:$arch" "libbenchmark-dev:$arch" "libmpfr-dev:$arch"
@@ -73,11 +79,16 @@ fi
 echo "cross-build: packages took $((SECONDS - start)) s" >&2
 
 # -L / because the target's loader and libc are the multiarch ones in
-# /lib/$triplet, the same build as the libraries linked against them. The
+# /lib/<multiarch>, the same build as the libraries linked against them. The
 # cross toolchain's own copy in /usr/$triplet is a different glibc build:
 # mixed with the multiarch libc.so it deadlocks in the first pthread_create.
-emulator="$(command -v "$qemu")" || { echo "cross-build: $qemu not found" >&2; exit 1; }
-emulator_arg="-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator;-L;/"
+run_target=()
+emulator_arg=()
+if [ -n "$qemu" ]; then
+  emulator="$(command -v "$qemu")" || { echo "cross-build: $qemu not found" >&2; exit 1; }
+  run_target=("$emulator" -L /)
+  emulator_arg=("-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator;-L;/")
+fi
 
 # CMake reads the toolchain file only when a build folder is first configured:
 # one first configured without it would silently stay native.
@@ -91,7 +102,7 @@ start=$SECONDS
 cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  "$emulator_arg" \
+  "${emulator_arg[@]}" \
   "$@"
 cmake --build "$build_dir" --parallel "$(nproc)"
 echo "cross-build: configure and build took $((SECONDS - start)) s" >&2
@@ -104,7 +115,8 @@ QTEST_DISABLE_STACK_DUMP=1 \
 echo "cross-build: tests took $((SECONDS - start)) s" >&2
 
 # The digits must not depend on the processor: the foreign dentaku-replay
-# answers a long random session byte for byte as this machine's does.
+# answers a long random session byte for byte as this machine's does; on
+# i386, where the x87 computes, its build on the software format too.
 if [ "$source_dir" = "$repo" ]; then
   start=$SECONDS
   host_build="$repo/build"
@@ -112,8 +124,10 @@ if [ "$source_dir" = "$repo" ]; then
     cmake -S "$repo" -B "$host_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build "$host_build" --target dentaku-replay
   fi
-  sh "$repo/tests/replay/formats_agree.sh" python3 "$repo/tests/replay/random_session.py" \
-    "$host_build/tools/replay/dentaku-replay" \
-    "$emulator -L / $build_dir/tools/replay/dentaku-replay" 200000
+  for tool in "$build_dir"/tools/replay/dentaku-replay "$build_dir"/tools/replay/dentaku-replay_portable; do
+    [ -x "$tool" ] || continue
+    sh "$repo/tests/replay/formats_agree.sh" python3 "$repo/tests/replay/random_session.py" \
+      "$host_build/tools/replay/dentaku-replay" "${run_target[*]} $tool" 200000
+  done
   echo "cross-build: the session comparison took $((SECONDS - start)) s" >&2
 fi

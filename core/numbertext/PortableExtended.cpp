@@ -6,14 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-// The 128-bit products and quotients use the compiler's unsigned __int128
-// where it has one; DENTAKU_NO_INT128 forces the plain version built from
-// 32-bit halves, so that both can be tested on one machine.
-#if defined(__SIZEOF_INT128__) && !defined(DENTAKU_NO_INT128)
-#define DENTAKU_EXTENDED_INT128 1
-#else
-#define DENTAKU_EXTENDED_INT128 0
-#endif
+#include "core/WideInteger.h"
 
 // The rounding and the cores for two normal operands sit on every
 // operation's common path and are kept free of calls; the rare cases stay
@@ -44,107 +37,13 @@ constexpr uint64_t kHalf = uint64_t{1} << 63;
 // What the x87 makes of the default NaN of an invalid operation.
 constexpr Ext kIndefinite = Ext::FromBits(0xFFFF, 0xC000000000000000);
 
-// ---- The wide intermediate: a 128-bit unsigned value as hi:lo ----
-
-struct Wide {
-  uint64_t hi;
-  uint64_t lo;
-};
-
-#if DENTAKU_EXTENDED_INT128
-using U128 = unsigned __int128;
-
-inline Wide MulWide(uint64_t a, uint64_t b) {
-  const U128 p = static_cast<U128>(a) * b;
-  return {static_cast<uint64_t>(p >> 64), static_cast<uint64_t>(p)};
-}
-
-// n / d for a divisor with its top bit set and n.hi < d, so that the
-// quotient fits 64 bits. The remainder (< d) is the low word of n - q * d.
-inline uint64_t DivWide(Wide n, uint64_t d, uint64_t& remainder) {
-  const U128 numerator = (static_cast<U128>(n.hi) << 64) | n.lo;
-  const auto q = static_cast<uint64_t>(numerator / d);
-  remainder = n.lo - q * d;
-  return q;
-}
-#else
-constexpr uint64_t kLow32 = 0xFFFFFFFF;
-
-inline Wide MulWide(uint64_t a, uint64_t b) {
-  const uint64_t a0 = a & kLow32, a1 = a >> 32, b0 = b & kLow32, b1 = b >> 32;
-  const uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-  const uint64_t middle = (p00 >> 32) + (p01 & kLow32) + (p10 & kLow32);  // < 3 * 2^32
-  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & kLow32)};
-}
-
-// Long division in base 2^32, two quotient digits. Each digit is estimated
-// from the divisor's top digit and corrected (at most twice) against its
-// second one; d has its top bit set and n.hi < d.
-inline uint64_t DivWide(Wide n, uint64_t d, uint64_t& remainder) {
-  const uint64_t d1 = d >> 32, d0 = d & kLow32;
-  const uint64_t n1 = n.lo >> 32, n0 = n.lo & kLow32;
-
-  uint64_t q1 = n.hi / d1;
-  uint64_t r = n.hi - q1 * d1;
-  while ((q1 >> 32) != 0 || q1 * d0 > ((r << 32) | n1)) {
-    --q1;
-    r += d1;
-    if ((r >> 32) != 0) break;
-  }
-  // The true partial remainder is below d, so its low 64 bits are all of it.
-  const uint64_t partial = ((n.hi << 32) | n1) - q1 * d;
-
-  uint64_t q0 = partial / d1;
-  r = partial - q0 * d1;
-  while ((q0 >> 32) != 0 || q0 * d0 > ((r << 32) | n0)) {
-    --q0;
-    r += d1;
-    if ((r >> 32) != 0) break;
-  }
-  remainder = ((partial << 32) | n0) - q0 * d;
-  return (q1 << 32) | q0;
-}
-#endif
-
-inline bool IsZero(Wide x) { return (x.hi | x.lo) == 0; }
-inline bool Less(Wide a, Wide b) { return a.hi < b.hi || (a.hi == b.hi && a.lo < b.lo); }
-
-inline Wide Add(Wide a, Wide b, bool& carry) {
-  const uint64_t lo = a.lo + b.lo;
-  const uint64_t hi = a.hi + b.hi + (lo < a.lo ? 1 : 0);
-  carry = hi < a.hi || (hi == a.hi && lo < a.lo);
-  return {hi, lo};
-}
-
-inline Wide Sub(Wide a, Wide b) { return {a.hi - b.hi - (a.lo < b.lo ? 1 : 0), a.lo - b.lo}; }
-
-inline int CountLeadingZeros(Wide x) {
-  return x.hi != 0 ? std::countl_zero(x.hi) : 64 + std::countl_zero(x.lo);
-}
-
-// s < 128. Below 64 without a branch (lo >> 1 >> (63 - s) is lo >> (64 - s)
-// that also works for s = 0): normalization shifts are data, not patterns
-// a branch predictor could learn.
-inline Wide ShiftLeft(Wide x, int s) {
-  if (s >= 64) return {x.lo << (s - 64), 0};
-  return {(x.hi << s) | (x.lo >> 1 >> (63 - s)), x.lo << s};
-}
-
-// Shifts right, ORing every bit shifted out into bit 0 (the sticky bit), so
-// that rounding later still knows the value was not exact.
-inline Wide ShiftRightJam(Wide x, unsigned s) {
-  if (s == 0) return x;
-  if (s < 64) {
-    const uint64_t lost = x.lo << (64 - s);
-    return {x.hi >> s, (x.hi << (64 - s)) | (x.lo >> s) | (lost != 0 ? 1 : 0)};
-  }
-  if (s == 64) return {0, x.hi | (x.lo != 0 ? 1 : 0)};
-  if (s < 128) {
-    const uint64_t lost = (x.hi << (128 - s)) | x.lo;
-    return {0, (x.hi >> (s - 64)) | (lost != 0 ? 1 : 0)};
-  }
-  return {0, IsZero(x) ? 0u : 1u};
-}
+// The wide intermediate: a 128-bit unsigned value as hi:lo.
+using Wide = wide::U128;
+using wide::CountLeadingZeros;
+using wide::IsZero;
+using wide::Less;
+using wide::ShiftLeft;
+using wide::ShiftRightJam;
 
 // ---- Encodings ----
 
@@ -199,17 +98,13 @@ inline Finite Unpack(Ext x) {
 }
 
 // Whether to add one ulp: above half, or exactly half with an odd last bit.
-// Computed, not branched on, as it is random in the data.
-inline uint64_t RoundsUp(uint64_t significand, uint64_t rest) {
-  return static_cast<uint64_t>(rest > kHalf) | (static_cast<uint64_t>(rest == kHalf) & significand);
-}
+inline uint64_t RoundsUp(uint64_t significand, uint64_t rest) { return wide::RoundsUp({significand, rest}); }
 
 // The rare ends of Round: overflow, and results below the normal range.
 DENTAKU_EXTENDED_RARE Ext RoundOutside(bool negative, int biased, uint64_t significand, uint64_t rest) {
   if (biased >= kMaxBiased) return Infinity(negative);
-  const Wide shifted = ShiftRightJam({significand, rest}, static_cast<unsigned>(1 - biased));
   // Rounding up may carry into the integer bit: the smallest normal.
-  const uint64_t rounded = shifted.hi + RoundsUp(shifted.hi, shifted.lo);
+  const uint64_t rounded = wide::ShiftRightRoundEven({significand, rest}, static_cast<unsigned>(1 - biased));
   return Ext::FromBits(static_cast<uint16_t>(SignField(negative) | (rounded >> 63)), rounded);
 }
 
@@ -258,14 +153,14 @@ DENTAKU_EXTENDED_INLINE Ext AddFinite(Finite a, Finite b) {
   const int exponent = a.exponent;
   if (a.negative == b.negative) {
     bool carried = false;
-    const Wide sum = Add(big, small, carried);
+    const Wide sum = wide::Add(big, small, carried);
     // A carry out shifts the sum right by one, its last bit kept sticky.
     const uint64_t carry = carried ? 1 : 0;
     const uint64_t hi = (sum.hi >> carry) | (carry << 63);
     const uint64_t lo = (sum.lo >> carry) | (sum.lo & carry) | ((sum.hi << 63) & (0 - carry));
     return Round(a.negative, exponent + static_cast<int>(carry), hi, lo);
   }
-  Wide difference = Sub(big, small);
+  Wide difference = wide::Subtract(big, small);
   if (IsZero(difference)) return Zero(false);  // x - x is +0 when rounding to nearest
   const int shift = CountLeadingZeros(difference);
   difference = ShiftLeft(difference, shift);
@@ -308,7 +203,7 @@ DENTAKU_EXTENDED_INLINE Ext AddSigned(Ext a, Ext b, bool flipB) {
 }
 
 DENTAKU_EXTENDED_INLINE Ext MulFinite(Finite a, Finite b) {
-  Wide product = MulWide(a.significand, b.significand);  // in [2^126, 2^128)
+  Wide product = wide::Multiply(a.significand, b.significand);  // in [2^126, 2^128)
   const int top = static_cast<int>(product.hi >> 63);
   product = ShiftLeft(product, 1 - top);
   return Round(a.negative != b.negative, a.exponent + b.exponent + top, product.hi, product.lo);
@@ -321,7 +216,7 @@ DENTAKU_EXTENDED_INLINE Ext DivFinite(Finite a, Finite b) {
   const Wide numerator{a.significand >> larger, (a.significand << 63) & (0 - larger)};
   const int exponent = a.exponent - b.exponent - 1 + static_cast<int>(larger);
   uint64_t remainder = 0;
-  const uint64_t quotient = DivWide(numerator, b.significand, remainder);
+  const uint64_t quotient = wide::Divide(numerator, b.significand, remainder);
   // The round bit is whether twice the remainder reaches the divisor. A
   // nonzero remainder is always sticky too: an exact half would need a
   // 64-bit dividend equal to the divisor times a 65-bit odd number.
@@ -349,15 +244,15 @@ uint64_t SquareRoot(Wide n, Wide& remainder) {
   uint64_t root = guess;
   if (n.hi < guess) {
     uint64_t ignored = 0;
-    const uint64_t quotient = DivWide(n, guess, ignored);
+    const uint64_t quotient = wide::Divide(n, guess, ignored);
     root = (guess >> 1) + (quotient >> 1) + (guess & quotient & 1);
   }
-  Wide square = MulWide(root, root);
+  Wide square = wide::Multiply(root, root);
   if (Less(n, square)) {
     --root;
-    square = MulWide(root, root);
+    square = wide::Multiply(root, root);
   }
-  remainder = Sub(n, square);
+  remainder = wide::Subtract(n, square);
   return root;
 }
 

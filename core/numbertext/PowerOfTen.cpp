@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/WideInteger.h"
+
 namespace dentaku::inline DENTAKU_VARIANT {
 
 namespace {
@@ -42,13 +44,13 @@ constexpr RoundedPower RoundPowerOfTen(int n) {
       ++step;
     }
     if (step == 19) factor = kTen19;
-    unsigned __int128 carry = 0;
+    std::uint64_t carry = 0;
     for (std::size_t i = 0; i < used; ++i) {
-      const unsigned __int128 product = static_cast<unsigned __int128>(words[i]) * factor + carry;
-      words[i] = static_cast<std::uint64_t>(product);
-      carry = product >> 64;
+      const wide::U128 product = wide::MultiplyAdd(words[i], factor, carry);
+      words[i] = product.lo;
+      carry = product.hi;
     }
-    if (carry != 0) words[used++] = static_cast<std::uint64_t>(carry);
+    if (carry != 0) words[used++] = carry;
     done += step;
   }
   const std::uint64_t top = words[used - 1];

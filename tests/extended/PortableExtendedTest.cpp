@@ -1,6 +1,6 @@
 // PortableExtended against this machine's x87: every operation on the same
 // operands, compared bit for bit with what the compiled long double code
-// gives. Needs an x86-64 build and the calculator's floating-point
+// gives. Needs a build where long double is the x87 format and the calculator's floating-point
 // environment (the test main sets it).
 #include "core/numbertext/PortableExtended.h"
 
@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/common/Uint128.h"
+
 static_assert(sizeof(long double) >= 10 && LDBL_MANT_DIG == 64, "these tests compare with the x87 extended format");
 
 namespace dentaku {
@@ -29,7 +31,7 @@ using std::uint16_t;
 using std::uint64_t;
 using Ext = PortableExtended;
 
-using U128 = unsigned __int128;
+using U128 = dentaku::testing::Uint128;
 
 constexpr uint64_t kInt = Ext::kIntegerBit;
 constexpr int kBias = Ext::kBias;

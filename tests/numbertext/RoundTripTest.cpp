@@ -49,11 +49,13 @@ void ExpectEighteenDigitsWithinOne(Extended x) {
     ours = ours * 10 + (i < record.digitCount ? record.digits[i] - '0' : 0);
   }
   const auto [correct, exponent] = testing::CorrectDecimalDigits(x, kMaxSignificantDigits);
-  // Compare at the lower exponent when a carry moved one of them up.
-  __int128 a = ours, b = correct;
+  // Compare at the lower exponent when a carry moved one of them up: below
+  // 10^19, which 64 bits hold.
+  auto a = static_cast<std::uint64_t>(ours);
+  auto b = static_cast<std::uint64_t>(correct);
   if (record.exponent == exponent + 1) a *= 10;
   if (exponent == record.exponent + 1) b *= 10;
-  const __int128 difference = a > b ? a - b : b - a;
+  const std::uint64_t difference = a > b ? a - b : b - a;
   EXPECT_TRUE(std::abs(record.exponent - exponent) <= 1 && difference <= 1)
       << std::hexfloat << static_cast<double>(x) << ": " << ours << "E" << record.exponent
       << " against " << correct << "E" << exponent;
