@@ -63,18 +63,31 @@ target_packages=(
   "qt6-base-dev:$arch" "libxcb1-dev:$arch" "libxcb-xkb-dev:$arch"
 )
 
+# Without the target's libraries (see below): the core, its tests and
+# dentaku-replay against the cross compiler's own C library, GoogleTest built
+# from its source, and neither the window, the benchmarks nor the MPFR tests.
+core_packages=(googletest)
+
 start=$SECONDS
+with_libraries=1
 if [ "$(id -u)" -eq 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   dpkg --add-architecture "$arch"
   apt-get update
+  apt-get install -y --no-install-recommends "${host_packages[@]}"
   # Multi-Arch: same libraries must have one version for all architectures,
   # so this may also upgrade some host libraries (libc6 and the like) to the
-  # archive's current version.
-  apt-get install -y --no-install-recommends "${host_packages[@]}" "${target_packages[@]}"
+  # archive's current version. When the archive has not yet built that
+  # version for the target (a security update still on its way), they cannot
+  # be installed at all, and only the core is built.
+  if ! apt-get install -y --no-install-recommends "${target_packages[@]}"; then
+    with_libraries=0
+    apt-get install -y --no-install-recommends "${core_packages[@]}"
+  fi
 else
   echo "cross-build: not root, assuming these are installed:" \
-       "${host_packages[*]} ${target_packages[*]}" >&2
+       "${host_packages[*]} and ${target_packages[*]} (or ${core_packages[*]})" >&2
+  dpkg-query -W "qt6-base-dev:$arch" >/dev/null 2>&1 || with_libraries=0
 fi
 echo "cross-build: packages took $((SECONDS - start)) s" >&2
 
@@ -82,12 +95,24 @@ echo "cross-build: packages took $((SECONDS - start)) s" >&2
 # /lib/<multiarch>, the same build as the libraries linked against them. The
 # cross toolchain's own copy in /usr/$triplet is a different glibc build:
 # mixed with the multiarch libc.so it deadlocks in the first pthread_create.
+# Without the multiarch libraries that copy is the one linked against, into
+# static programs, which need no loader of the target's on this machine.
+mode_args=(-DDENTAKU_BUILD_UI=ON -DDENTAKU_BUILD_BENCH=ON -DDENTAKU_TEST_WITH_MPFR=ON
+           -DDENTAKU_GOOGLETEST_FROM_SOURCE=OFF -DCMAKE_EXE_LINKER_FLAGS=)
+root=/
+if [ "$with_libraries" -eq 0 ]; then
+  echo "cross-build: the $arch libraries cannot be installed beside this machine's;" \
+       "building the core, its tests and dentaku-replay only" >&2
+  mode_args=(-DDENTAKU_BUILD_UI=OFF -DDENTAKU_BUILD_BENCH=OFF -DDENTAKU_TEST_WITH_MPFR=OFF
+             -DDENTAKU_GOOGLETEST_FROM_SOURCE=ON -DCMAKE_EXE_LINKER_FLAGS=-static)
+  root="/usr/$triplet"
+fi
 run_target=()
 emulator_arg=()
 if [ -n "$qemu" ]; then
   emulator="$(command -v "$qemu")" || { echo "cross-build: $qemu not found" >&2; exit 1; }
-  run_target=("$emulator" -L /)
-  emulator_arg=("-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator;-L;/")
+  run_target=("$emulator" -L "$root")
+  emulator_arg=("-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator;-L;$root")
 fi
 
 # CMake reads the toolchain file only when a build folder is first configured:
@@ -103,6 +128,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   "${emulator_arg[@]}" \
+  "${mode_args[@]}" \
   "$@"
 cmake --build "$build_dir" --parallel "$(nproc)"
 echo "cross-build: configure and build took $((SECONDS - start)) s" >&2
