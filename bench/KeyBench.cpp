@@ -17,7 +17,7 @@
 
 #include "bench/CoreBuilds.h"
 #include "bench/KeyMix.h"
-#include "core/Variant.h"
+#include "core/extended/Variant.h"
 #include "core/keys/Calculator.h"
 
 namespace {

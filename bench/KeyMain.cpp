@@ -15,7 +15,7 @@
 #include "bench/CoreBuilds.h"
 #include "bench/KeyMix.h"
 #include "bench/SummaryRuns.h"
-#include "core/FloatEnv.h"
+#include "core/extended/FloatEnv.h"
 #include "core/keys/Controls.h"
 #include "tests/common/KeyTokens.h"
 #include "tests/keys/KeySequences.h"

@@ -6,7 +6,7 @@
 
 #include "bench/CoreBuilds.h"
 #include "bench/NumberTextInputs.h"
-#include "core/Variant.h"
+#include "core/extended/Variant.h"
 #include "core/numbertext/GeneralText.h"
 #include "core/numbertext/PatternText.h"
 #include "core/numbertext/TextValue.h"

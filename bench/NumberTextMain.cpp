@@ -19,7 +19,7 @@
 #include "bench/CoreBuilds.h"
 #include "bench/NumberTextInputs.h"
 #include "bench/SummaryRuns.h"
-#include "core/FloatEnv.h"
+#include "core/extended/FloatEnv.h"
 #include "core/numbertext/GeneralText.h"
 
 namespace dentaku::bench {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/Exponential.h"
+#include "core/extended/Exponential.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 

@@ -5,7 +5,7 @@
 // result; underflow and total loss of significance stay silent.
 #include <string>
 
-#include "core/numbertext/Extended.h"
+#include "core/extended/Extended.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 

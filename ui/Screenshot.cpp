@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "core/FloatEnv.h"
+#include "core/extended/FloatEnv.h"
 #include "ui/ApplicationSetup.h"
 #include "ui/StartupGuard.h"
 #include "ui/Unit1.h"

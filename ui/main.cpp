@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/Errors.h"
-#include "core/FloatEnv.h"
+#include "core/extended/FloatEnv.h"
 #include "ui/ApplicationSetup.h"
 #include "ui/CommandLine.h"
 #include "ui/Dialogs.h"

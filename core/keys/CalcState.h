@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Variant.h"
+#include "core/extended/Variant.h"
 #include "core/keys/DisplayText.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "core/MathLib.h"
-#include "core/Variant.h"
+#include "core/extended/Variant.h"
 #include "core/keys/CalcState.h"
 #include "core/keys/Controls.h"
 #include "core/keys/WindowOps.h"

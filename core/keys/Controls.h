@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/Variant.h"
+#include "core/extended/Variant.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Variant.h"
+#include "core/extended/Variant.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 

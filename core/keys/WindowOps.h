@@ -4,7 +4,7 @@
 // the replay tool and the tests each implement it.
 #include <string>
 
-#include "core/Variant.h"
+#include "core/extended/Variant.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The decimal digit record from which GeneralText and PatternText lay out
 // their texts.
-#include "core/numbertext/Extended.h"
+#include "core/extended/Extended.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 

@@ -4,7 +4,7 @@
 // take it as an argument; the calculator keeps the one in force.
 #include <string_view>
 
-#include "core/Variant.h"
+#include "core/extended/Variant.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 

@@ -1,7 +1,7 @@
 #pragma once
 // How a decimal digit record becomes text. GeneralText and PatternText share
 // the fixed form and the general form.
-#include "core/Variant.h"
+#include "core/extended/Variant.h"
 #include "core/numbertext/DecimalDigits.h"
 #include "core/numbertext/NumberTextBuffer.h"
 

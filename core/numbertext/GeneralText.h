@@ -2,7 +2,7 @@
 // A double as the general number text.
 #include <string>
 
-#include "core/Variant.h"
+#include "core/extended/Variant.h"
 #include "core/numbertext/DecimalMark.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {

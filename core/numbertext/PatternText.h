@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/numbertext/DecimalMark.h"
-#include "core/numbertext/Extended.h"
+#include "core/extended/Extended.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "core/WideInteger.h"
+#include "core/extended/WideInteger.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 

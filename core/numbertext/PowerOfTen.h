@@ -4,7 +4,7 @@
 // factors and their order are fixed.
 #include <cstdint>
 
-#include "core/numbertext/Extended.h"
+#include "core/extended/Extended.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 

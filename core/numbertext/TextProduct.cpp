@@ -1,7 +1,7 @@
 #include "core/numbertext/TextProduct.h"
 
 #include "core/Errors.h"
-#include "core/numbertext/Extended.h"
+#include "core/extended/Extended.h"
 #include "core/numbertext/GeneralText.h"
 #include "core/numbertext/TextValue.h"
 

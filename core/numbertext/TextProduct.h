@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Variant.h"
+#include "core/extended/Variant.h"
 #include "core/numbertext/DecimalMark.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {

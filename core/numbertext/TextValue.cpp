@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/Errors.h"
-#include "core/numbertext/Extended.h"
+#include "core/extended/Extended.h"
 #include "core/numbertext/PowerOfTen.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {

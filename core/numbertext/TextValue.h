@@ -2,7 +2,7 @@
 // A number text read as a double.
 #include <string_view>
 
-#include "core/Variant.h"
+#include "core/extended/Variant.h"
 #include "core/numbertext/DecimalMark.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {

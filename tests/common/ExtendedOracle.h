@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/numbertext/Extended.h"
+#include "core/extended/Extended.h"
 
 namespace dentaku::testing {
 

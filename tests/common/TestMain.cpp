@@ -2,7 +2,7 @@
 // environment of the program, set before anything else runs.
 #include <gtest/gtest.h>
 
-#include "core/FloatEnv.h"
+#include "core/extended/FloatEnv.h"
 
 int main(int argc, char** argv) {
   dentaku::InitFloatEnv();

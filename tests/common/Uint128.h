@@ -6,7 +6,7 @@
 #include <concepts>
 #include <cstdint>
 
-#include "core/WideInteger.h"
+#include "core/extended/WideInteger.h"
 
 namespace dentaku::testing {
 

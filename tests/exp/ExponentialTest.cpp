@@ -15,7 +15,8 @@
 
 #include <mpfr.h>
 
-#include "core/Exponential.h"
+#include "core/extended/Exponential.h"
+#include "core/MathLib.h"
 
 namespace dentaku::testing {
 namespace {
@@ -274,9 +275,9 @@ TEST(Exponential, MatchesMpfrAtTheEndsOfTheRange) {
   const double ends[] = {
       std::nextafter(kExpLowest, kInfinity),
       std::nextafter(kExpHighest, -kInfinity),
-      // The old limits of the e^x key.
-      -708.39599609375, std::nextafter(-708.39599609375, kInfinity), 709.7822265625,
-      std::nextafter(709.7822265625, -kInfinity),
+      // The maths library's range limits.
+      kExpUnderflowLimit, std::nextafter(kExpUnderflowLimit, kInfinity), kExpOverflowLimit,
+      std::nextafter(kExpOverflowLimit, -kInfinity),
   };
   for (double x : ends) {
     const ExtendedParts got = ExpCorrectlyRounded(x);

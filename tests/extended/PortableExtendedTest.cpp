@@ -2,7 +2,7 @@
 // operands, compared bit for bit with what the compiled long double code
 // gives. Needs a build where long double is the x87 format and the calculator's floating-point
 // environment (the test main sets it).
-#include "core/numbertext/PortableExtended.h"
+#include "core/extended/PortableExtended.h"
 
 #include <gtest/gtest.h>
 

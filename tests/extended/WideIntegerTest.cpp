@@ -2,7 +2,7 @@
 // compiler's own 128-bit integer where it has one, and on every target
 // against the identities they must keep; the shifts and the rounding on
 // their edge cases.
-#include "core/WideInteger.h"
+#include "core/extended/WideInteger.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "core/Errors.h"
 #include "core/MathLib.h"
 #include "core/keys/Calculator.h"
-#include "core/numbertext/Extended.h"
+#include "core/extended/Extended.h"
 #include "core/numbertext/GeneralText.h"
 #include "core/numbertext/PatternText.h"
 #include "core/numbertext/TextProduct.h"

@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/FloatEnv.h"
+#include "core/extended/FloatEnv.h"
 #include "tests/fuzz/FormatProbe.h"
 #include "tests/fuzz/FuzzCheck.h"
 

@@ -1,7 +1,7 @@
 // The start-up of every fuzz target: libFuzzer calls this once before the
 // first input, and the inputs run in the calculator's floating-point
 // environment.
-#include "core/FloatEnv.h"
+#include "core/extended/FloatEnv.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   dentaku::InitFloatEnv();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Errors.h"
+#include "core/MathLib.h"
 #include "core/keys/Calculator.h"
 #include "core/numbertext/GeneralText.h"
 #include "core/numbertext/PatternText.h"
@@ -289,7 +290,7 @@ void CheckShisu(const Rule& r, const CalcState& b, const CalcState& a,
   }
   r.NoBox();
   const double shown = TextValue(a.Edit1.view(), r.Mark());
-  if (*value <= -708.39599609375) {
+  if (*value <= kExpUnderflowLimit) {
     r.Expect(a.Edit1 == "0", "a very negative exponent gives 0");
   } else {
     r.Expect(Within15Digits(shown, std::exp(*value)), "the display shows e to the power x");

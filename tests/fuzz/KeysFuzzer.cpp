@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FloatEnv.h"
+#include "core/extended/FloatEnv.h"
 #include "core/keys/Calculator.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/KeyRules.h"

@@ -3,7 +3,7 @@
 // stated without their algorithms, for the fuzz targets.
 #include <string_view>
 
-#include "core/numbertext/Extended.h"
+#include "core/extended/Extended.h"
 
 namespace dentaku::fuzz {
 

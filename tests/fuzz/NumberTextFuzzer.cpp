@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/Errors.h"
-#include "core/FloatEnv.h"
+#include "core/extended/FloatEnv.h"
 #include "core/numbertext/GeneralText.h"
 #include "core/numbertext/PatternText.h"
 #include "core/numbertext/TextValue.h"

@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "core/Errors.h"
-#include "core/FloatEnv.h"
+#include "core/extended/FloatEnv.h"
 #include "core/keys/Calculator.h"
 #include "core/numbertext/GeneralText.h"
 #include "core/numbertext/TextProduct.h"

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "core/Errors.h"
-#include "core/FloatEnv.h"
-#include "core/numbertext/Extended.h"
+#include "core/extended/FloatEnv.h"
+#include "core/extended/Extended.h"
 #include "tests/common/ErrorTexts.h"
 #include "tests/keys/KeyPad.h"
 

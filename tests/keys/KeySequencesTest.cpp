@@ -21,7 +21,8 @@ namespace {
 
 // A test name made of the keys: "5 ＋ 3 =" gives "5_plus_3_eq". A long number
 // is shortened: "1" and 200 zeros to "1e200", others to their first digits and
-// their length.
+// their length. A long row keeps its first keys and its number in the table,
+// so that every ctest name stays readable on one line.
 std::string RowName(const ::testing::TestParamInfo<KeySequence>& info) {
   static const std::map<std::string, std::string, std::less<>> kWords = {
       {"．", "dot"}, {"+/-", "sign"}, {"＋", "plus"}, {"－", "minus"}, {"×", "times"},
@@ -42,6 +43,12 @@ std::string RowName(const ::testing::TestParamInfo<KeySequence>& info) {
       if (c == '.') c = 'p';
     }
     name += (name.empty() ? "" : "_") + word;
+  }
+  constexpr std::size_t kLongName = 64;
+  if (name.size() > kLongName) {
+    const std::size_t cut = name.find_last_of('_', kLongName - 12);
+    name.resize(cut == std::string::npos ? kLongName - 12 : cut);
+    name += "_etc_row" + std::to_string(info.index);
   }
   return name;
 }

@@ -10,7 +10,7 @@
 #include <limits>
 #include <ostream>
 
-#include "core/numbertext/Extended.h"
+#include "core/extended/Extended.h"
 #include "tests/common/ErrorTexts.h"
 #include "tests/numbertext/NumberTextTesting.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/numbertext/Extended.h"
+#include "core/extended/Extended.h"
 #include "tests/numbertext/NumberTextTables.h"
 #include "tests/replay/ReplayAnswers.h"
 #include "tests/replay/ReplayChild.h"

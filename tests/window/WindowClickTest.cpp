@@ -17,7 +17,7 @@
 #include "TestRunners.h"
 #include "WindowFixture.h"
 #include "core/Errors.h"
-#include "core/FloatEnv.h"
+#include "core/extended/FloatEnv.h"
 #include "tests/common/ErrorTexts.h"
 
 using dentaku::testing::ErrorDialog;

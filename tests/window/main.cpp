@@ -5,7 +5,7 @@
 #include <QProcessEnvironment>
 
 #include "TestRunners.h"
-#include "core/FloatEnv.h"
+#include "core/extended/FloatEnv.h"
 
 namespace {
 

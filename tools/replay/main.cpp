@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/FloatEnv.h"
+#include "core/extended/FloatEnv.h"
 #include "tools/replay/ReplaySession.h"
 #include "tools/replay/Stdio.h"
 

@@ -1,4 +1,4 @@
-#include "core/numbertext/PortableExtended.h"
+#include "core/extended/PortableExtended.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/WideInteger.h"
+#include "core/extended/WideInteger.h"
 
 // The rounding and the cores for two normal operands sit on every
 // operation's common path and are kept free of calls; the rare cases stay
@@ -35,7 +35,7 @@ constexpr uint64_t kQuietBit = Ext::kQuietBit;
 constexpr uint64_t kHalf = uint64_t{1} << 63;
 
 // What the x87 makes of the default NaN of an invalid operation.
-constexpr Ext kIndefinite = Ext::FromBits(0xFFFF, 0xC000000000000000);
+constexpr Ext kIndefinite = Ext::FromBits(Ext::kSignBit | Ext::kMaxExponent, Ext::kIndefiniteSignificand);
 
 // The wide intermediate: a 128-bit unsigned value as hi:lo.
 using Wide = wide::U128;

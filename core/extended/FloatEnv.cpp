@@ -1,4 +1,4 @@
-#include "core/FloatEnv.h"
+#include "core/extended/FloatEnv.h"
 
 #if !defined(__x86_64__) && !defined(__i386__) && !defined(__aarch64__)
 #include <cfenv>

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/Variant.h"
-#include "core/numbertext/PortableExtended.h"
+#include "core/extended/Variant.h"
+#include "core/extended/PortableExtended.h"
 
 namespace dentaku {
 
@@ -64,14 +64,15 @@ inline Extended ExtendedFromUint64(std::uint64_t v) { return static_cast<long do
 #endif
 
 // The biased exponent of 1 and the largest one, which marks infinities and NaNs.
-inline constexpr int kExtendedBias = 16383;
-inline constexpr std::uint16_t kExtendedMaxExponent = 0x7FFF;
+inline constexpr int kExtendedBias = PortableExtended::kBias;
+inline constexpr std::uint16_t kExtendedMaxExponent = PortableExtended::kMaxExponent;
 
-inline constexpr Extended kExtendedInfinity = ExtendedFromBits(kExtendedMaxExponent, 1ULL << 63);
+inline constexpr Extended kExtendedInfinity =
+    ExtendedFromBits(kExtendedMaxExponent, PortableExtended::kIntegerBit);
 // The quiet NaN that invalid operations give on the x87 keeps its sign bit
 // clear here, as the C library's quiet_NaN() does.
 inline constexpr Extended kExtendedQuietNaN =
-    ExtendedFromBits(kExtendedMaxExponent, 0xC000000000000000ULL);
+    ExtendedFromBits(kExtendedMaxExponent, PortableExtended::kIndefiniteSignificand);
 
 // Rounds an extended value to the nearest double. A finite value beyond the
 // double range raises EOverflow instead of becoming an infinity; infinities,

@@ -92,11 +92,16 @@ class PortableExtended {
   friend constexpr bool IsInf(PortableExtended a) { return a.Exponent() == kMaxExponent && a.significand_ == kIntegerBit; }
   friend constexpr bool IsFinite(PortableExtended a) { return a.Exponent() == 0 || (a.Exponent() != kMaxExponent && !a.IsRefused()); }
 
+  // The format's constants, for the hardware format as well (Extended.h).
+  // The sign bit and the exponent field of the sign-and-exponent word:
   static constexpr std::uint16_t kSignBit = 0x8000;
-  static constexpr std::uint16_t kMaxExponent = 0x7FFF;
-  static constexpr int kBias = 16383;
+  static constexpr std::uint16_t kMaxExponent = 0x7FFF;  // infinities and NaNs
+  static constexpr int kBias = 16383;                     // the biased exponent of 1
+  // The explicit integer bit and the quiet bit of the significand:
   static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
   static constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
+  // The significand of the default NaN of an invalid operation.
+  static constexpr std::uint64_t kIndefiniteSignificand = kIntegerBit | kQuietBit;
 
  private:
   enum class Order : unsigned char { Less, Equal, Greater, Unordered };

@@ -1,4 +1,4 @@
-#include "core/numbertext/Extended.h"
+#include "core/extended/Extended.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "core/Exponential.h"
+#include "core/extended/Exponential.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "core/WideInteger.h"
+#include "core/extended/WideInteger.h"
 
 // How it works. A double x is m 2^e exactly, with m < 2^53. Write
 // x = n ln2 / 2^p + r with n = floor(x 2^p / ln2), so 0 <= r < ln2 / 2^p and

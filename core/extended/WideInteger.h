@@ -8,6 +8,7 @@
 // are compiled everywhere, so that a 64-bit build tests them against the
 // compiler's own.
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 namespace dentaku::wide {
@@ -62,8 +63,6 @@ constexpr uint64_t Divide(U128 n, uint64_t d, uint64_t& remainder) {
 }  // namespace portable
 
 #if defined(__SIZEOF_INT128__)
-inline constexpr bool kNative = true;
-
 namespace native {
 
 __extension__ typedef unsigned __int128 Int;
@@ -81,7 +80,20 @@ constexpr uint64_t Divide(U128 n, uint64_t d, uint64_t& remainder) {
 }
 
 }  // namespace native
+#endif
 
+// What depends on the choice lives in a namespace named for it, so that code
+// built with and without the compiler's integer (a test of the portable path
+// on a 64-bit machine) links into one program without mixing the two.
+#if defined(__SIZEOF_INT128__)
+#define DENTAKU_WIDE_PATH with_int128
+#else
+#define DENTAKU_WIDE_PATH without_int128
+#endif
+inline namespace DENTAKU_WIDE_PATH {
+
+#if defined(__SIZEOF_INT128__)
+inline constexpr bool kNative = true;
 namespace chosen = native;
 #else
 inline constexpr bool kNative = false;
@@ -94,6 +106,7 @@ constexpr U128 Multiply(uint64_t a, uint64_t b) { return chosen::Multiply(a, b);
 // n / d for a divisor with its top bit set and n.hi < d, so that the quotient
 // fits 64 bits; `remainder` gets n - quotient x d (< d).
 constexpr uint64_t Divide(U128 n, uint64_t d, uint64_t& remainder) {
+  assert((d >> 63) != 0 && n.hi < d);
   return chosen::Divide(n, d, remainder);
 }
 
@@ -103,6 +116,9 @@ constexpr U128 MultiplyAdd(uint64_t a, uint64_t b, uint64_t c) {
   const uint64_t lo = p.lo + c;
   return {p.hi + (lo < c ? 1 : 0), lo};
 }
+
+}  // inline namespace DENTAKU_WIDE_PATH
+#undef DENTAKU_WIDE_PATH
 
 constexpr bool IsZero(U128 x) { return (x.hi | x.lo) == 0; }
 constexpr bool Less(U128 a, U128 b) { return a.hi < b.hi || (a.hi == b.hi && a.lo < b.lo); }
@@ -126,6 +142,7 @@ constexpr int CountLeadingZeros(U128 x) {
 // that also works for s = 0): normalization shifts are data, not patterns a
 // branch predictor could learn.
 constexpr U128 ShiftLeft(U128 x, int s) {
+  assert(s >= 0 && s < 128);
   if (s >= 64) return {x.lo << (s - 64), 0};
   return {(x.hi << s) | (x.lo >> 1 >> (63 - s)), x.lo << s};
 }
