@@ -81,7 +81,7 @@ echo "the package holds the program, the desktop entry, the metainfo, the manual
 phase "validators"
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
-appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
+sh tests/packaging/validate-metainfo.sh appstreamcli "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
 
 phase "apt-get install ./$(basename "$deb")"
 # From here on the trap purges it, also after a half-finished install.
