@@ -55,7 +55,7 @@ std::string CheckedKeys(const dentaku::bench::MixCalculation& calculation, Calcu
 
 void BM_KeyMix(benchmark::State& state) {
   CountingWindow window;
-  Calculator calc(window, kProgramPath);
+  Calculator calc(window, kProgramPath, dentaku::NumberTexts('.'));
   std::vector<dentaku::bench::MixCalculation> mix;
   try {
     mix = dentaku::bench::KeyMix();
@@ -98,7 +98,10 @@ int PoolSize(long digits) { return static_cast<int>(std::clamp(4'000'000L / digi
 
 struct Pool {
   Pool(int size, long digits) : digits(digits) {
-    for (int i = 0; i < size; ++i) calcs.push_back(std::make_unique<Calculator>(window, kProgramPath));
+    for (int i = 0; i < size; ++i) {
+      calcs.push_back(
+          std::make_unique<Calculator>(window, kProgramPath, dentaku::NumberTexts('.')));
+    }
   }
   // Types `text` on every calculator and stores it in register A, from where
   // a recall restores it.
@@ -188,7 +191,7 @@ void BM_TypeNumber(benchmark::State& state) {
   CountingWindow window;
   std::vector<std::optional<Calculator>> calcs(static_cast<std::size_t>(poolSize));
   while (state.KeepRunningBatch(poolSize * digits)) {
-    for (auto& calc : calcs) calc.emplace(window, kProgramPath);
+    for (auto& calc : calcs) calc.emplace(window, kProgramPath, dentaku::NumberTexts('.'));
     const auto start = Clock::now();
     for (auto& calc : calcs) {
       for (long i = 0; i < digits; ++i) calc->Click(Control::Button7);

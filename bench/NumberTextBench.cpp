@@ -7,11 +7,11 @@
 #include "bench/CoreBuilds.h"
 #include "bench/NumberTextInputs.h"
 #include "core/extended/Variant.h"
-#include "core/numbertext/GeneralText.h"
-#include "core/numbertext/PatternText.h"
-#include "core/numbertext/TextValue.h"
+#include "core/numbertext/NumberTexts.h"
 
 namespace {
+
+const dentaku::NumberTexts kDot('.');
 
 using dentaku::bench::Doubles;
 using dentaku::bench::SetItems;
@@ -19,21 +19,21 @@ using dentaku::bench::Texts;
 
 void BM_GeneralText(benchmark::State& state) {
   for (auto _ : state) {
-    for (const double x : Doubles()) benchmark::DoNotOptimize(dentaku::GeneralText(x));
+    for (const double x : Doubles()) benchmark::DoNotOptimize(kDot.GeneralText(x));
   }
   SetItems(state, Doubles().size());
 }
 
 void BM_PatternText(benchmark::State& state) {
   for (auto _ : state) {
-    for (const double x : Doubles()) benchmark::DoNotOptimize(dentaku::PatternText(x));
+    for (const double x : Doubles()) benchmark::DoNotOptimize(kDot.PatternText(x));
   }
   SetItems(state, Doubles().size());
 }
 
 void BM_TextValue(benchmark::State& state) {
   for (auto _ : state) {
-    for (const std::string& t : Texts()) benchmark::DoNotOptimize(dentaku::TextValue(t));
+    for (const std::string& t : Texts()) benchmark::DoNotOptimize(kDot.TextValue(t));
   }
   SetItems(state, Texts().size());
 }

@@ -20,7 +20,7 @@
 #include "bench/NumberTextInputs.h"
 #include "bench/SummaryRuns.h"
 #include "core/extended/FloatEnv.h"
-#include "core/numbertext/GeneralText.h"
+#include "core/numbertext/NumberTexts.h"
 
 namespace dentaku::bench {
 
@@ -47,7 +47,7 @@ const std::vector<double>& Doubles() {
 const std::vector<std::string>& Texts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> all;
-    for (const double x : Doubles()) all.push_back(dentaku::GeneralText(x));
+    for (const double x : Doubles()) all.push_back(NumberTexts('.').GeneralText(x));
     return all;
   }();
   return texts;

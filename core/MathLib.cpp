@@ -51,11 +51,8 @@ Extended MathExp(double x, MathErrorReport& report) {
     return ReportMathError(report, MathErrorKind::Underflow, "exp", Extended{});
   }
   if (std::isnan(x)) return Extended{x};
-  // Between the limits e^x is a normal extended number: its parts are the
-  // significand and the exponent of the lowest significand bit.
-  const ExtendedParts e = ExpCorrectlyRounded(x);
-  return ExtendedFromBits(static_cast<std::uint16_t>(e.exponent + 63 + kExtendedBias),
-                          e.significand);
+  // Between the limits e^x is a normal extended number.
+  return ExtendedFromParts(ExpCorrectlyRounded(x));
 }
 
 }  // namespace dentaku::inline DENTAKU_VARIANT

@@ -14,8 +14,9 @@
 using namespace dentaku::ui;
 
 TForm1::TForm1(const std::string& programPath, QWidget* parent)
-    : QMainWindow(parent), calculator_(*this, programPath) {
-  calculator_.SetDecimalMark(SystemDecimalSeparator());
+    : QMainWindow(parent),
+      calculator_(*this, programPath,
+                  dentaku::NumberTexts::ForSeparator(SystemDecimalSeparator())) {
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("電卓（Tavelo）2006"));
   setWindowIcon(AppIcon());

@@ -322,6 +322,27 @@ std::int64_t EstimateQuotient(const Decoded& d, int scale) {
   return d.negative ? -magnitude - 1 : magnitude;
 }
 
+// Settles n, starting from its estimate, so that r = scaledX - step(n) lies in
+// [0, limit], all modulo the width of the fixed-point numbers; step(n, out)
+// writes n times the evaluation's ln 2 (scaled) into out. Both evaluations
+// reduce their argument this way.
+template <typename Fixed, typename Step>
+std::int64_t SettleReduction(const Fixed& scaledX, ConstWords limit, std::int64_t n, Step step,
+                             Fixed& reduction, Fixed& r) {
+  for (;;) {
+    r = scaledX;
+    step(n, reduction);
+    Subtract(r, reduction);
+    if ((r.back() >> 63) != 0) {
+      --n;
+    } else if (Less(limit, r)) {
+      ++n;
+    } else {
+      return n;
+    }
+  }
+}
+
 // The result from a significand rounded to nearest, `carried` when the
 // rounding reached 2^64.
 ExtendedParts Assemble(Word significand, bool carried, std::int64_t powerOfTwo) {
@@ -376,23 +397,12 @@ FastResult FastEstimate(double x) {
   // Settle n so that the computed r is in [0, step + 2 units]; the slack keeps
   // one truncation unit from moving n back and forth. Then the true r, within
   // 1 + 2^-49 units of it, has |r| < ln2 / 2^12 + 2^-125 < 2^-12.5.
-  std::int64_t n = EstimateQuotient(d, kTableBits);
   Fixed2 limit = kFast.ln2Step;
   AddWord(limit, 2);
-  Fixed2 r;
-  for (;;) {
-    r = scaledX;
-    Subtract(r, FastReductionStep(n, kFast.ln2));
-    if ((r[1] >> 63) != 0) {
-      --n;
-      continue;
-    }
-    if (Less(limit, r)) {
-      ++n;
-      continue;
-    }
-    break;
-  }
+  Fixed2 reduction, r;
+  const std::int64_t n = SettleReduction(
+      scaledX, limit, EstimateQuotient(d, kTableBits),
+      [](std::int64_t k, Fixed2& out) { out = FastReductionStep(k, kFast.ln2); }, reduction, r);
 
   // e^r - 1 = r + r^2 (1/2! + r (1/3! + ... + r / 8!)) in units of 2^-128,
   // evaluated by Horner's rule from the inner term out. With rho the computed
@@ -455,21 +465,7 @@ MultiwordResult MultiwordEstimate(double x, std::size_t words) {
   std::vector<Word> limit(words), reduction(words), r(words);
   step(1, limit);
   AddWord(limit, 2);
-  std::int64_t n = EstimateQuotient(d, 0);
-  for (;;) {
-    r = scaledX;
-    step(n, reduction);
-    Subtract(r, reduction);
-    if ((r.back() >> 63) != 0) {
-      --n;
-      continue;
-    }
-    if (Less(limit, r)) {
-      ++n;
-      continue;
-    }
-    break;
-  }
+  const std::int64_t n = SettleReduction(scaledX, limit, EstimateQuotient(d, 0), step, reduction, r);
 
   // e^r = (e^(r / 2^s))^(2^s). The relative error of the series, with K terms,
   // is below (2K + 4) units; cutting r / 2^s to the format adds 1 unit there,

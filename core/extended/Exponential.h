@@ -2,16 +2,9 @@
 // e^x rounded correctly to the extended format's 64-bit significand, computed
 // with integer arithmetic alone, so that the last bit is the same whatever the
 // compiler, the C library or the processor.
-#include <cstdint>
+#include "core/extended/ExtendedParts.h"
 
 namespace dentaku {
-
-// A positive value significand x 2^exponent with the top bit of significand set.
-struct ExtendedParts {
-  std::uint64_t significand;
-  int exponent;
-  friend bool operator==(const ExtendedParts&, const ExtendedParts&) = default;
-};
 
 // The open interval of arguments whose e^x is a normal extended number:
 // -16382 ln 2 = -11355.1371... rounded up to a multiple of 2^-8, and

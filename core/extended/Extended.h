@@ -9,8 +9,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/extended/Variant.h"
+#include "core/extended/ExtendedParts.h"
 #include "core/extended/PortableExtended.h"
+#include "core/extended/Variant.h"
 
 namespace dentaku {
 
@@ -66,6 +67,13 @@ inline Extended ExtendedFromUint64(std::uint64_t v) { return static_cast<long do
 // The biased exponent of 1 and the largest one, which marks infinities and NaNs.
 inline constexpr int kExtendedBias = PortableExtended::kBias;
 inline constexpr std::uint16_t kExtendedMaxExponent = PortableExtended::kMaxExponent;
+
+// The value of `parts`: the biased exponent counts the 63 bits below the
+// significand's integer bit.
+constexpr Extended ExtendedFromParts(ExtendedParts parts) {
+  return ExtendedFromBits(static_cast<std::uint16_t>(parts.exponent + 63 + kExtendedBias),
+                          parts.significand);
+}
 
 inline constexpr Extended kExtendedInfinity =
     ExtendedFromBits(kExtendedMaxExponent, PortableExtended::kIntegerBit);

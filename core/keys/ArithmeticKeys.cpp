@@ -1,8 +1,6 @@
 // "＋" "－" "×" "÷" and "=": they complete the waiting operation, chained
 // strictly from left to right.
 #include "core/keys/Calculator.h"
-#include "core/numbertext/GeneralText.h"
-#include "core/numbertext/PatternText.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 
@@ -14,21 +12,21 @@ void Calculator::OperatorKey(PendingOpCode code) {
     const Extended operand = s.Operand;
     switch (s.PendingOp) {
       case kOpAdd:
-        SetDisplay(GeneralText(Narrow(CheckedAdd(accum, operand)), mark_));
+        SetDisplay(texts_.GeneralText(Narrow(CheckedAdd(accum, operand))));
         break;
       case kOpSubtract:
         // The difference is written unnarrowed, so it may lie beyond the
         // double range; reading it back below then overflows.
-        SetDisplay(PatternText(CheckedSub(accum, operand), mark_));
+        SetDisplay(texts_.PatternText(CheckedSub(accum, operand)));
         break;
       case kOpMultiply:
-        SetDisplay(GeneralText(Narrow(CheckedMul(accum, operand)), mark_));
+        SetDisplay(texts_.GeneralText(Narrow(CheckedMul(accum, operand))));
         break;
       case kOpDivide:
         if (s.Operand == 0) {
           s.ButtonErrorClrVisible = true;
         } else {
-          SetDisplay(GeneralText(Narrow(CheckedDiv(accum, operand)), mark_));
+          SetDisplay(texts_.GeneralText(Narrow(CheckedDiv(accum, operand))));
         }
         break;
       default:
@@ -64,7 +62,7 @@ void Calculator::EqualsKey() {
   // The display still shows what it showed when "=" was pressed.
   if (s.RepeatOperand == 0) s.RepeatOperand = DisplayValue();
   s.Accum = s.EqResult;
-  SetDisplay(PatternText(s.EqResult, mark_));
+  SetDisplay(texts_.PatternText(s.EqResult));
   s.NewEntry = 1;
 }
 

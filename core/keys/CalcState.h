@@ -8,6 +8,7 @@
 
 #include "core/extended/Variant.h"
 #include "core/keys/DisplayText.h"
+#include "core/numbertext/NumberTexts.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 
@@ -23,6 +24,9 @@ enum PendingOpCode : std::int32_t {
 };
 
 struct CalcState {
+  // The display reads its decimal mark from `texts`, which must outlive it.
+  explicit CalcState(const NumberTexts& texts) : Edit1(texts, "0") {}
+
   double Accum = +0.0;          // the running left-hand value
   double Operand = +0.0;        // the right-hand value last read from the display
   double EqResult = +0.0;       // what "=" computes before copying it to Accum
@@ -30,7 +34,7 @@ struct CalcState {
   std::int32_t PendingOp = kOpNone;
   std::int32_t NewEntry = 0;    // 1 when the next entry key starts a new number
 
-  DisplayText Edit1{"0"};
+  DisplayText Edit1;
   std::array<std::string, kRegisterCount> EditMem{"0", "0", "0", "0", "0", "0"};
 
   bool ButtonErrorClrVisible = false;  // the division-by-zero overlay

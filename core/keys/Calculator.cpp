@@ -3,12 +3,13 @@
 #include <cassert>
 
 #include "core/Errors.h"
-#include "core/numbertext/TextValue.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 
-Calculator::Calculator(WindowOps& window, std::string_view programPath)
-    : window_(window),
+Calculator::Calculator(WindowOps& window, std::string_view programPath, NumberTexts texts)
+    : texts_(texts),
+      state_(texts_),
+      window_(window),
       applicationTitle_(ApplicationTitle(programPath)),
       mathBoxes_(window, ProgramFileName(programPath)) {}
 
@@ -17,8 +18,8 @@ void Calculator::MathBoxes::Show(const std::string& text) {
 }
 
 void Calculator::SetDecimalMark(std::string_view separator) {
-  mark_ = DecimalMarkFromSeparator(separator);
-  state_.Edit1.setMark(mark_);
+  texts_ = NumberTexts::ForSeparator(separator);
+  state_.Edit1.markChanged();
 }
 
 void Calculator::Click(Control control) {
@@ -74,7 +75,7 @@ void Calculator::Run(Control control) {
 
 void Calculator::Exit() { window_.CloseMainWindow(); }
 
-double Calculator::DisplayValue() const { return TextValue(state_.Edit1.view(), mark_); }
+double Calculator::DisplayValue() const { return texts_.TextValue(state_.Edit1.view()); }
 
 std::string& Calculator::Register(int reg) {
   assert(reg >= 0 && reg < kRegisterCount);

@@ -13,14 +13,18 @@
 #include "core/keys/CalcState.h"
 #include "core/keys/Controls.h"
 #include "core/keys/WindowOps.h"
-#include "core/numbertext/DecimalMark.h"
+#include "core/numbertext/NumberTexts.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 
 class Calculator {
  public:
-  // `programPath` names the program file; the dialogs' captions derive from it.
-  Calculator(WindowOps& window, std::string_view programPath);
+  // `programPath` names the program file; the dialogs' captions derive from
+  // it. `texts` writes and reads every number text of the keys.
+  Calculator(WindowOps& window, std::string_view programPath, NumberTexts texts);
+  // The display refers to the calculator's converter.
+  Calculator(const Calculator&) = delete;
+  Calculator& operator=(const Calculator&) = delete;
 
   const CalcState& State() const { return state_; }
 
@@ -55,11 +59,10 @@ class Calculator {
 
   const std::string& ApplicationTitleText() const { return applicationTitle_; }
 
-  // The decimal separator of every number text the keys read and write: set
-  // from the regional settings' separator text at start-up and whenever they
-  // change, "." until then.
+  // Puts in force the converter for the regional settings' decimal
+  // separator text, when they change.
   void SetDecimalMark(std::string_view separator);
-  char DecimalMark() const { return mark_; }
+  const NumberTexts& Texts() const { return texts_; }
 
  private:
   // The maths library's reports, as message boxes of the window.
@@ -79,11 +82,11 @@ class Calculator {
   void SetDisplay(std::string_view text) { state_.Edit1.assign(text); }
   std::string& Register(int reg);
 
-  CalcState state_;
+  NumberTexts texts_;
+  CalcState state_;  // after texts_, which its display refers to
   WindowOps& window_;
   std::string applicationTitle_;
   MathBoxes mathBoxes_;
-  char mark_ = kDefaultDecimalMark;
 };
 
 // The refusal box of "e^x".

@@ -10,7 +10,7 @@ void DisplayText::assign(std::string_view text) {
   buffer_.assign(1, ' ');
   buffer_.append(text);
   start_ = 1;
-  hasMark_ = text.find(mark_) != std::string_view::npos;
+  hasMark_ = text.find(texts_->Mark()) != std::string_view::npos;
 }
 
 void DisplayText::clear() {
@@ -21,7 +21,7 @@ void DisplayText::clear() {
 
 void DisplayText::push_back(char c) {
   buffer_.push_back(c);
-  if (c == mark_) hasMark_ = true;
+  if (c == texts_->Mark()) hasMark_ = true;
 }
 
 void DisplayText::push_front(char c) {
@@ -33,18 +33,17 @@ void DisplayText::push_front(char c) {
     start_ = room;
   }
   buffer_[--start_] = c;
-  if (c == mark_) hasMark_ = true;
+  if (c == texts_->Mark()) hasMark_ = true;
 }
 
 void DisplayText::pop_front() {
-  assert(!empty() && front() != mark_);
+  assert(!empty() && front() != texts_->Mark());
   ++start_;
   if (start_ == buffer_.size()) clear();
 }
 
-void DisplayText::setMark(char mark) {
-  mark_ = mark;
-  hasMark_ = view().find(mark) != std::string_view::npos;
+void DisplayText::markChanged() {
+  hasMark_ = view().find(texts_->Mark()) != std::string_view::npos;
 }
 
 }  // namespace dentaku::inline DENTAKU_VARIANT

@@ -8,13 +8,14 @@
 #include <string_view>
 
 #include "core/extended/Variant.h"
+#include "core/numbertext/NumberTexts.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 
 class DisplayText {
  public:
-  DisplayText() = default;
-  explicit DisplayText(std::string_view text) { assign(text); }
+  // The text looks for the mark of `texts`, which must outlive it.
+  DisplayText(const NumberTexts& texts, std::string_view text) : texts_(&texts) { assign(text); }
 
   std::string_view view() const { return {buffer_.data() + start_, buffer_.size() - start_}; }
   std::string str() const { return std::string(view()); }
@@ -30,9 +31,9 @@ class DisplayText {
   // ever remove a leading "-".
   void pop_front();
 
-  // The decimal mark to look for ("." unless set); setting another looks
-  // through the text once.
-  void setMark(char mark);
+  // Looks through the text once for the mark, after the owner of the
+  // converter has put another mark in force.
+  void markChanged();
   bool containsMark() const { return hasMark_; }
 
   friend bool operator==(const DisplayText& a, std::string_view b) { return a.view() == b; }
@@ -40,7 +41,7 @@ class DisplayText {
  private:
   std::string buffer_;
   std::size_t start_ = 0;  // the text is buffer_[start_ ..]
-  char mark_ = '.';
+  const NumberTexts* texts_;
   bool hasMark_ = false;
 };
 

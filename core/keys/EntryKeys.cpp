@@ -27,7 +27,7 @@ void Calculator::DotKey() {
   }
   // The mark that the number texts are read with, so that a typed fraction
   // can be used under any regional separator.
-  s.Edit1.push_back(mark_);
+  s.Edit1.push_back(texts_.Mark());
   s.RepeatOperand = +0.0;
   s.NewEntry = 0;
 }

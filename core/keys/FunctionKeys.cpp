@@ -1,8 +1,6 @@
 // "√", "e^x" and "π": they act on the display at once and leave the waiting
 // operation alone.
 #include "core/keys/Calculator.h"
-#include "core/numbertext/GeneralText.h"
-#include "core/numbertext/TextProduct.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 
@@ -10,7 +8,7 @@ void Calculator::SqrtKey() {
   auto& s = state_;
   if (s.NewEntry == 0) s.Operand = DisplayValue();
   const double root = Narrow(MathSqrt(DisplayValue(), mathBoxes_));
-  SetDisplay(GeneralText(root, mark_));
+  SetDisplay(texts_.GeneralText(root));
   // Read back: Accum holds the value as shown, and "NAN" fails here.
   s.Accum = DisplayValue();
   s.NewEntry = 0;
@@ -24,7 +22,7 @@ void Calculator::ShisuKey() {
     window_.ShowBox({BoxKind::Refusal, std::string(kRefusalCaption), std::string(kRefusalText)});
     return;
   }
-  SetDisplay(GeneralText(Narrow(MathExp(x, mathBoxes_)), mark_));
+  SetDisplay(texts_.GeneralText(Narrow(MathExp(x, mathBoxes_))));
   s.Accum = DisplayValue();
   s.NewEntry = 0;
 }
@@ -33,12 +31,12 @@ void Calculator::PiKey() {
   auto& s = state_;
   if (s.NewEntry == 1) SetDisplay("0");
   if (s.Edit1 == "0") {
-    SetDisplay(GeneralText(kPi, mark_));
+    SetDisplay(texts_.GeneralText(kPi));
   } else if (s.Edit1 == "-0") {
-    SetDisplay(GeneralText(-kPi, mark_));
+    SetDisplay(texts_.GeneralText(-kPi));
   } else {
     // The text itself goes into the product, not a value read from it.
-    SetDisplay(TextProduct(s.Edit1.view(), kPi, mark_));
+    SetDisplay(texts_.TextProduct(s.Edit1.view(), kPi));
   }
   s.RepeatOperand = +0.0;
   s.NewEntry = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/extended/WideInteger.h"
 #include "core/numbertext/PowerOfTen.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
@@ -59,13 +60,7 @@ std::uint64_t RoundToInteger(Extended v) {
   const ExtendedBits bits = BitsOf(v);
   const int shift = 63 - (bits.biasedExponent - kExtendedBias);
   if (shift <= 0) return bits.significand;
-  if (shift > 64 || bits.significand == 0) return 0;
-  if (shift == 64) return bits.significand > (1ULL << 63) ? 1 : 0;  // [0.5, 1)
-  std::uint64_t integer = bits.significand >> shift;
-  const std::uint64_t rest = bits.significand & ((1ULL << shift) - 1);
-  const std::uint64_t half = 1ULL << (shift - 1);
-  if (rest > half || (rest == half && (integer & 1) != 0)) ++integer;
-  return integer;
+  return wide::ShiftRightRoundEven({bits.significand, 0}, static_cast<unsigned>(shift));
 }
 
 constexpr char kDigitPairs[] =

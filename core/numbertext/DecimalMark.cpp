@@ -2,8 +2,6 @@
 
 namespace dentaku::inline DENTAKU_VARIANT {
 
-namespace {
-
 bool CanSeparateDigits(char c) {
   const auto byte = static_cast<unsigned char>(c);
   if (byte <= ' ' || byte >= 0x7F) return false;  // control, blank, non-ASCII
@@ -11,11 +9,8 @@ bool CanSeparateDigits(char c) {
   return c != '+' && c != '-' && c != 'E' && c != 'e';
 }
 
-}  // namespace
-
 char DecimalMarkFromSeparator(std::string_view separator) {
-  return !separator.empty() && CanSeparateDigits(separator.front()) ? separator.front()
-                                                                    : kDefaultDecimalMark;
+  return !separator.empty() && CanSeparateDigits(separator.front()) ? separator.front() : '.';
 }
 
 }  // namespace dentaku::inline DENTAKU_VARIANT

@@ -1,20 +1,20 @@
 #pragma once
-// The decimal separator of the number texts. One byte: the user's regional
-// setting where it can stand between digits, "." otherwise. The conversions
-// take it as an argument; the calculator keeps the one in force.
+// The decimal separator of the number texts: one byte, the user's regional
+// setting where it can stand between digits, "." otherwise.
 #include <string_view>
 
 #include "core/extended/Variant.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 
-inline constexpr char kDefaultDecimalMark = '.';
+// Whether `c` can mark the decimals without making number texts ambiguous:
+// an ASCII character that is no control character, blank, digit, sign, "E"
+// or "e".
+bool CanSeparateDigits(char c);
 
 // The mark for the regional settings' decimal separator text: its first
-// character when that is an ASCII character that can stand between digits.
-// Anything else (no text, a multi-byte character, a control character or
-// blank, a digit, a sign, "E" or "e", which would make number texts
-// ambiguous) gives ".".
+// character when that can separate digits; anything else (no text, a
+// multi-byte character, ...) gives ".".
 char DecimalMarkFromSeparator(std::string_view separator);
 
 }  // namespace dentaku::inline DENTAKU_VARIANT

@@ -1,13 +1,13 @@
-#include "core/numbertext/GeneralText.h"
+#include "core/numbertext/NumberTexts.h"
 
 #include "core/numbertext/DecimalDigits.h"
 #include "core/numbertext/DigitLayout.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 
-std::string GeneralText(double x, char mark) {
+std::string NumberTexts::GeneralText(double x) const {
   NumberTextBuffer text;
-  WriteGeneralForm(DecimalDigits(x, kGeneralDigits, kUnlimitedDecimals), mark, text);
+  WriteGeneralForm(DecimalDigits(x, kGeneralDigits, kUnlimitedDecimals), mark_, text);
   return text.str();
 }
 

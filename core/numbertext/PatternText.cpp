@@ -1,4 +1,4 @@
-#include "core/numbertext/PatternText.h"
+#include "core/numbertext/NumberTexts.h"
 
 #include "core/numbertext/DecimalDigits.h"
 #include "core/numbertext/DigitLayout.h"
@@ -11,15 +11,15 @@ constexpr int kPatternDecimals = 12;
 
 }  // namespace
 
-std::string PatternText(Extended x, char mark) {
+std::string NumberTexts::PatternText(Extended x) const {
   NumberTextBuffer text;
   const DecimalRecord record = DecimalDigits(x, kMaxSignificantDigits, kPatternDecimals);
   if (record.special != DecimalRecord::Special::None || record.exponent > kMaxSignificantDigits) {
-    WriteGeneralForm(DecimalDigits(x, kGeneralDigits, kUnlimitedDecimals), mark, text);
+    WriteGeneralForm(DecimalDigits(x, kGeneralDigits, kUnlimitedDecimals), mark_, text);
   } else if (record.digitCount == 0) {
     text.Put('0');  // also for values rounded to zero
   } else {
-    WriteFixedForm(record, mark, text);
+    WriteFixedForm(record, mark_, text);
   }
   return text.str();
 }

@@ -26,12 +26,7 @@ constexpr std::size_t kPowerWords = kLargestPower * 3322 / 1000 / 64 + 2;
 // 10^n as a big integer, rounded to a 64-bit significand (to nearest, ties to
 // even), computed exactly at compile time so that no digit depends on a
 // library's conversion.
-struct RoundedPower {
-  std::uint64_t significand = 0;  // top bit set
-  int exponent = 0;               // value = significand x 2^exponent
-};
-
-constexpr RoundedPower RoundPowerOfTen(int n) {
+constexpr ExtendedParts RoundPowerOfTen(int n) {
   std::array<std::uint64_t, kPowerWords> words{};
   std::size_t used = 1;
   words[0] = 1;
@@ -78,12 +73,7 @@ constexpr RoundedPower RoundPowerOfTen(int n) {
   return {significand, exponent};
 }
 
-// The rounded power as an extended value: its significand's top bit is the
-// integer bit, so the biased exponent counts the 63 bits below it.
-constexpr Extended PowerOfTen(int n) {
-  const RoundedPower p = RoundPowerOfTen(n);
-  return ExtendedFromBits(static_cast<std::uint16_t>(p.exponent + 63 + kExtendedBias), p.significand);
-}
+constexpr Extended PowerOfTen(int n) { return ExtendedFromParts(RoundPowerOfTen(n)); }
 
 template <int Count, int Step>
 constexpr std::array<Extended, Count> PowerTable() {

@@ -1,9 +1,7 @@
-#include "core/numbertext/TextProduct.h"
+#include "core/numbertext/NumberTexts.h"
 
 #include "core/Errors.h"
 #include "core/extended/Extended.h"
-#include "core/numbertext/GeneralText.h"
-#include "core/numbertext/TextValue.h"
 
 namespace dentaku::inline DENTAKU_VARIANT {
 
@@ -11,16 +9,16 @@ namespace dentaku::inline DENTAKU_VARIANT {
 // double, also one beyond the double range, is refused as the variant
 // conversion refuses it. The product is written in the general form, which
 // TextValue reads back.
-std::string TextProduct(std::string_view text, double y, char mark) {
+std::string NumberTexts::TextProduct(std::string_view text, double y) const {
   double value;
   try {
-    value = TextValue(text, mark);
+    value = TextValue(text);
   } catch (const EConvertError&) {
     throw EVariantError();
   } catch (const EOverflow&) {
     throw EVariantError();
   }
-  return GeneralText(Narrow(CheckedMul(value, y)), mark);
+  return GeneralText(Narrow(CheckedMul(value, y)));
 }
 
 }  // namespace dentaku::inline DENTAKU_VARIANT

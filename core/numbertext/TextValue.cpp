@@ -1,4 +1,4 @@
-#include "core/numbertext/TextValue.h"
+#include "core/numbertext/NumberTexts.h"
 
 #include <cmath>
 #include <cstdint>
@@ -51,7 +51,7 @@ class Accumulator {
 
 }  // namespace
 
-double TextValue(std::string_view text, char mark) {
+double NumberTexts::TextValue(std::string_view text) const {
   const char* p = text.data();
   const char* const end = p + text.size();
 
@@ -63,7 +63,7 @@ double TextValue(std::string_view text, char mark) {
   Accumulator accumulator;
   while (p != end && IsDigit(*p)) accumulator.Add(*p++);
   std::int64_t decimals = 0;
-  if (p != end && *p == mark) {
+  if (p != end && *p == mark_) {
     ++p;
     const char* const fraction = p;
     while (p != end && IsDigit(*p)) accumulator.Add(*p++);

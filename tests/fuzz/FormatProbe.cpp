@@ -11,10 +11,7 @@
 #include "core/MathLib.h"
 #include "core/keys/Calculator.h"
 #include "core/extended/Extended.h"
-#include "core/numbertext/GeneralText.h"
-#include "core/numbertext/PatternText.h"
-#include "core/numbertext/TextProduct.h"
-#include "core/numbertext/TextValue.h"
+#include "core/numbertext/NumberTexts.h"
 
 namespace dentaku::fuzz {
 
@@ -109,19 +106,19 @@ std::string TextOrError(Conversion convert) {
 }
 
 std::string GeneralTextOf(double x, char mark) {
-  return TextOrError([&] { return GeneralText(x, mark); });
+  return TextOrError([&] { return NumberTexts(mark).GeneralText(x); });
 }
 
 std::string PatternTextOf(Pattern x, char mark) {
-  return TextOrError([&] { return PatternText(ValueOf(x), mark); });
+  return TextOrError([&] { return NumberTexts(mark).PatternText(ValueOf(x)); });
 }
 
 std::string TextValueOf(std::string_view text, char mark) {
-  return Answer([&] { return TextValue(text, mark); });
+  return Answer([&] { return NumberTexts(mark).TextValue(text); });
 }
 
 std::string TextProductOf(std::string_view text, double y, char mark) {
-  return TextOrError([&] { return TextProduct(text, y, mark); });
+  return TextOrError([&] { return NumberTexts(mark).TextProduct(text, y); });
 }
 
 class RecordingWindow : public WindowOps {
@@ -139,7 +136,7 @@ class RecordingWindow : public WindowOps {
 class Probed : public ProbeCalculator {
  public:
   explicit Probed(std::string_view programPath)
-      : window_(state_), calculator_(window_, programPath) {}
+      : window_(state_), calculator_(window_, programPath, NumberTexts('.')) {}
 
   const ProbeState& Click(int control) override {
     state_.boxes.clear();
@@ -156,7 +153,7 @@ class Probed : public ProbeCalculator {
     state_.registers.assign(s.EditMem.begin(), s.EditMem.end());
     state_.errorClrVisible = s.ButtonErrorClrVisible;
     state_.button12Visible = s.Button12Visible;
-    state_.mark = calculator_.DecimalMark();
+    state_.mark = calculator_.Texts().Mark();
     return state_;
   }
 

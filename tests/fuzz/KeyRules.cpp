@@ -9,10 +9,7 @@
 #include "core/Errors.h"
 #include "core/MathLib.h"
 #include "core/keys/Calculator.h"
-#include "core/numbertext/GeneralText.h"
-#include "core/numbertext/PatternText.h"
-#include "core/numbertext/TextProduct.h"
-#include "core/numbertext/TextValue.h"
+#include "core/numbertext/NumberTexts.h"
 #include "tests/common/ErrorTexts.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/NumberTextChecks.h"
@@ -62,7 +59,7 @@ class Rule {
   Rule(Control control, const CalcState& before, const CalcState& after,
        const std::vector<MessageBox>& boxes, std::string_view programPath, char mark)
       : control_(control), before_(before), after_(after), boxes_(boxes),
-        programPath_(programPath), mark_(mark) {}
+        programPath_(programPath), texts_(mark) {}
 
   void Expect(bool ok, std::string_view rule) const {
     if (ok) return;
@@ -111,7 +108,8 @@ class Rule {
   }
 
   std::string_view ProgramPath() const { return programPath_; }
-  char Mark() const { return mark_; }
+  char Mark() const { return texts_.Mark(); }
+  const NumberTexts& Texts() const { return texts_; }
 
  private:
   Control control_;
@@ -119,13 +117,13 @@ class Rule {
   const CalcState& after_;
   const std::vector<MessageBox>& boxes_;
   std::string_view programPath_;
-  char mark_;
+  NumberTexts texts_;
 };
 
 // TextValue of the text, or the message of the error that refuses it.
 std::optional<double> Read(std::string_view text, char mark, std::string& message) {
   try {
-    return TextValue(text, mark);
+    return NumberTexts(mark).TextValue(text);
   } catch (const Exception& error) {
     message = error.Message();
     return std::nullopt;
@@ -171,11 +169,11 @@ void CheckOperator(const Rule& r, PendingOpCode code, const CalcState& b, const 
         r.Unchanged(kOperand);
         return;
       }
-      shown = GeneralText(narrowed, r.Mark());
+      shown = r.Texts().GeneralText(narrowed);
       break;
     }
     case kOpSubtract:
-      shown = PatternText(accum - *operand, r.Mark());  // unnarrowed
+      shown = r.Texts().PatternText(accum - *operand);  // unnarrowed
       break;
     default:
       break;
@@ -234,7 +232,8 @@ void CheckEquals(const Rule& r, const CalcState& b, const CalcState& a) {
   }
   r.NoBox();
   r.Expect(Same(a.EqResult, narrowed) && Same(a.Accum, narrowed), "Accum is the result");
-  r.Expect(a.Edit1 == PatternText(narrowed, r.Mark()), "the display shows the result by the pattern");
+  r.Expect(a.Edit1 == r.Texts().PatternText(narrowed),
+           "the display shows the result by the pattern");
   r.Expect(Same(a.RepeatOperand, b.RepeatOperand != 0 ? b.RepeatOperand : *value),
            "RepeatOperand records the display's value");
   r.Expect(a.NewEntry == 1, "NewEntry is 1");
@@ -264,9 +263,9 @@ void CheckSqrt(const Rule& r, const CalcState& b, const CalcState& a) {
     return;
   }
   r.NoBox();
-  r.Expect(a.Edit1 == GeneralText(static_cast<double>(Sqrt(Extended{*value})), r.Mark()),
+  r.Expect(a.Edit1 == r.Texts().GeneralText(static_cast<double>(Sqrt(Extended{*value}))),
            "the display shows the square root");
-  r.Expect(Same(a.Accum, TextValue(a.Edit1.view(), r.Mark())), "Accum is the value shown");
+  r.Expect(Same(a.Accum, r.Texts().TextValue(a.Edit1.view())), "Accum is the value shown");
   r.Expect(a.NewEntry == 0, "NewEntry is 0");
   r.Unchanged(kDisplay | kAccum | kOperand | kNewEntry);
 }
@@ -289,7 +288,7 @@ void CheckShisu(const Rule& r, const CalcState& b, const CalcState& a,
     return;
   }
   r.NoBox();
-  const double shown = TextValue(a.Edit1.view(), r.Mark());
+  const double shown = r.Texts().TextValue(a.Edit1.view());
   if (*value <= kExpUnderflowLimit) {
     r.Expect(a.Edit1 == "0", "a very negative exponent gives 0");
   } else {
@@ -309,7 +308,7 @@ void CheckPi(const Rule& r, const CalcState& b, const CalcState& a) {
     expected = "-" + pi;
   } else {
     try {
-      expected = TextProduct(b.Edit1.view(), kPi, r.Mark());
+      expected = r.Texts().TextProduct(b.Edit1.view(), kPi);
     } catch (const Exception& error) {
       r.OneErrorBox(error.Message());
       r.Unchanged(0);

@@ -47,7 +47,7 @@ void ClickChecked(Calculator& calculator, Control control) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CountingWindow window;
-  Calculator calculator(window, kProgramPath);
+  Calculator calculator(window, kProgramPath, NumberTexts('.'));
   const std::size_t keys = size < kMaxKeys ? size : kMaxKeys;
   for (std::size_t i = 0; i < keys; ++i) {
     if (data[i] >= kFirstMarkByte) {
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(CurrentFloatEnv() == CalculatorFloatEnv())) {
       Fail("floating-point environment changed", ControlName(control));
     }
-    CheckKeyRule(control, before, after, window.boxes, kProgramPath, calculator.DecimalMark());
+    CheckKeyRule(control, before, after, window.boxes, kProgramPath, calculator.Texts().Mark());
   }
   return 0;
 }

@@ -10,9 +10,7 @@
 
 #include "core/Errors.h"
 #include "core/extended/FloatEnv.h"
-#include "core/numbertext/GeneralText.h"
-#include "core/numbertext/PatternText.h"
-#include "core/numbertext/TextValue.h"
+#include "core/numbertext/NumberTexts.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/NumberTextChecks.h"
 
@@ -55,12 +53,12 @@ void CheckSpecial(Extended x, const std::string& text, const char* name) {
 }
 
 void CheckGeneralText(double x, char mark) {
-  const std::string text = Convert("GeneralText", [&] { return GeneralText(x, mark); });
+  const std::string text = Convert("GeneralText", [&] { return NumberTexts(mark).GeneralText(x); });
   if (!IsNumberText(text, mark)) Fail("GeneralText wrote no number text", Describe(x, text));
   CheckSpecial(x, text, "GeneralText");
   if (!std::isfinite(x)) return;
   try {
-    const double back = TextValue(text, mark);
+    const double back = NumberTexts(mark).TextValue(text);
     if (BeyondDoubleRange(text)) Fail("read back beyond the double range", Describe(x, text));
     if (!Within15Digits(back, x)) Fail("GeneralText read back", Describe(x, text));
   } catch (const EOverflow&) {
@@ -71,7 +69,7 @@ void CheckGeneralText(double x, char mark) {
 }
 
 void CheckPatternText(Extended x, bool canonical, char mark) {
-  const std::string text = Convert("PatternText", [&] { return PatternText(x, mark); });
+  const std::string text = Convert("PatternText", [&] { return NumberTexts(mark).PatternText(x); });
   if (!IsNumberText(text, mark)) Fail("PatternText wrote no number text", Describe(x, text));
   if (!canonical) return;
   CheckSpecial(x, text, "PatternText");
@@ -85,7 +83,7 @@ void CheckPatternText(Extended x, bool canonical, char mark) {
     Fail("PatternText layout", Describe(x, text));
   }
   try {
-    const double back = TextValue(text, mark);
+    const double back = NumberTexts(mark).TextValue(text);
     if (BeyondDoubleRange(text)) Fail("read back beyond the double range", Describe(x, text));
     if (exponentLayout) {
       if (!Within15Digits(back, x)) Fail("PatternText read back", Describe(x, text));

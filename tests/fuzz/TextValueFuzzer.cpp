@@ -21,9 +21,7 @@
 #include "core/Errors.h"
 #include "core/extended/FloatEnv.h"
 #include "core/keys/Calculator.h"
-#include "core/numbertext/GeneralText.h"
-#include "core/numbertext/TextProduct.h"
-#include "core/numbertext/TextValue.h"
+#include "core/numbertext/NumberTexts.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/NumberTextChecks.h"
 
@@ -133,10 +131,12 @@ bool Adjacent(double value, double expected) {
 }
 
 void CheckGeneralReadBack(double value, char mark) {
-  const std::string text = GeneralText(value, mark);
+  const std::string text = NumberTexts(mark).GeneralText(value);
   if (!IsNumberText(text, mark)) Fail("GeneralText wrote no number text", Quoted(text));
   try {
-    if (!Within15Digits(TextValue(text, mark), value)) Fail("GeneralText read back", Quoted(text));
+    if (!Within15Digits(NumberTexts(mark).TextValue(text), value)) {
+      Fail("GeneralText read back", Quoted(text));
+    }
   } catch (const EOverflow&) {
     if (!BeyondDoubleRange(text)) Fail("GeneralText read back overflowed", Quoted(text));
   }
@@ -148,7 +148,7 @@ std::optional<double> CheckTextValue(std::string_view text, char mark) {
   const double expected =
       reading.kind == Syntax::Number ? std::strtod(reading.forStrtod.c_str(), nullptr) : 0;
   try {
-    const double value = TextValue(text, mark);
+    const double value = NumberTexts(mark).TextValue(text);
     if (!std::isfinite(value)) Fail("TextValue returned no finite value", Describe(text, value));
     if (reading.kind == Syntax::NoNumber) Fail("TextValue read no number", Quoted(text));
     if (reading.kind == Syntax::Number && !Adjacent(value, expected)) {
@@ -182,11 +182,11 @@ void CheckTextProduct(std::string_view text, double y, std::optional<double> val
   const Extended product = plain ? Extended{*value} * y : Extended{};
   const double narrowed = static_cast<double>(product);
   try {
-    const std::string result = TextProduct(text, y, mark);
+    const std::string result = NumberTexts(mark).TextProduct(text, y);
     if (!std::isfinite(y)) return;
     // The next operator key or "=" reads the product's text with TextValue.
     try {
-      const double back = TextValue(result, mark);
+      const double back = NumberTexts(mark).TextValue(result);
       if (plain && !Within15Digits(back, narrowed)) {
         Fail("TextProduct wrote another value", Quoted(text) + " gave " + Quoted(result));
       }

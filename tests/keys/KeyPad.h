@@ -34,7 +34,7 @@ inline constexpr std::string_view kProgramPath = "/usr/bin/dentaku";
 
 class KeyPad {
  public:
-  KeyPad() : calc_(window_, kProgramPath) {}
+  KeyPad() : calc_(window_, kProgramPath, NumberTexts('.')) {}
 
   // Presses the keys and returns the display after each token.
   std::vector<std::string> Press(std::string_view sequence);

@@ -3,12 +3,15 @@
 #include <iterator>
 
 #include "core/keys/CalcState.h"
-#include "core/numbertext/TextValue.h"
+#include "core/numbertext/NumberTexts.h"
 #include "tests/common/ErrorTexts.h"
 
 namespace dentaku::testing {
 
 namespace {
+
+// The value of a number text with the point as its mark.
+double Value(std::string_view text) { return NumberTexts('.').TextValue(text); }
 
 // 1 followed by `zeros` zeros, typed.
 std::string PowerOfTenText(int zeros) {
@@ -105,7 +108,7 @@ std::vector<KeySequence> OperatorRows() {
       // The running value is the value of the text shown, not the quotient.
       {.keys = "1 ÷ 3 ＋",
        .displays = {"1", "1", "3", "0.333333333333333"},
-       .state = {.accum = TextValue("0.333333333333333"), .pendingOp = kOpAdd, .newEntry = 1}},
+       .state = {.accum = Value("0.333333333333333"), .pendingOp = kOpAdd, .newEntry = 1}},
       {.keys = "0 ÷ 5 ＋", .displays = {"0", "0", "5", "0"}},
       // The difference goes to the pattern form, the sum to the general form.
       {.keys = "123456.1 － 0 ×", .displays = {"123456.1", "123456.1", "0", "123456.100000000006"}},
@@ -127,7 +130,7 @@ std::vector<KeySequence> OperatorRows() {
       {.keys = big + " × " + big + " ×",
        .displays = {big},
        .boxes = {overflow},
-       .state = {.accum = TextValue(big), .operand = TextValue(big), .pendingOp = kOpMultiply,
+       .state = {.accum = Value(big), .operand = Value(big), .pendingOp = kOpMultiply,
                  .newEntry = 0}},
       {.keys = big + " × " + big + " × Clear 2 =", .displays = {"2E200"}, .boxes = {overflow}},
       {.keys = huge + " ＋ " + huge + " ÷",
@@ -138,7 +141,7 @@ std::vector<KeySequence> OperatorRows() {
       {.keys = huge + " － " + huge + " +/- －",
        .displays = {"2E308"},
        .boxes = {overflow},
-       .state = {.accum = TextValue(huge), .operand = -TextValue(huge), .pendingOp = kOpSubtract,
+       .state = {.accum = Value(huge), .operand = -Value(huge), .pendingOp = kOpSubtract,
                  .newEntry = 0}},
       // A display that is no number stops the key before it changes anything.
       {.keys = "5 ＋ +/- ×",
@@ -191,7 +194,7 @@ std::vector<KeySequence> EqualsRows() {
       {.keys = big + " × " + big + " =",
        .displays = {big},
        .boxes = {overflow},
-       .state = {.accum = TextValue(big), .operand = TextValue(big), .eqResult = TextValue(big),
+       .state = {.accum = Value(big), .operand = Value(big), .eqResult = Value(big),
                  .repeatOperand = 0, .newEntry = 0}},
       // Repeated "=" stops at the last result that fits.
       {.keys = hundred + " × = = =",
@@ -215,7 +218,7 @@ std::vector<KeySequence> FunctionRows() {
       // The running value becomes the text shown; the operation still waits.
       {.keys = "5 ＋ 2 √",
        .displays = {"1.4142135623731"},
-       .state = {.accum = TextValue("1.4142135623731"), .operand = 2, .pendingOp = kOpAdd}},
+       .state = {.accum = Value("1.4142135623731"), .operand = 2, .pendingOp = kOpAdd}},
       {.keys = "5 ＋ 9 √ =", .displays = {"5", "5", "9", "3", "6"}},
       {.keys = "7 ＋ 9 = = √ =", .displays = {"7", "7", "9", "16", "25", "5", "14"}},
       // The square root of a negative number is reported twice and leaves NAN.

@@ -80,7 +80,7 @@ TEST(Overlays, AllClearLeavesThemShown) {
 
 TEST(Exit, ClosesTheMainWindow) {
   FakeWindow window;
-  Calculator calc(window, kProgramPath);
+  Calculator calc(window, kProgramPath, NumberTexts('.'));
   calc.Exit();
   EXPECT_EQ(window.closeCount, 1);
 }

@@ -1,4 +1,5 @@
 #include "core/numbertext/DecimalMark.h"
+#include "core/numbertext/NumberTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,10 @@ namespace dentaku {
 namespace {
 
 TEST(DecimalMark, IsThePointUnlessTheSettingsGiveAnother) {
-  EXPECT_EQ(kDefaultDecimalMark, '.');
   EXPECT_EQ(DecimalMarkFromSeparator("."), '.');
   EXPECT_EQ(DecimalMarkFromSeparator(","), ',');
+  EXPECT_EQ(NumberTexts::ForSeparator(",").Mark(), ',');
+  EXPECT_EQ(NumberTexts::ForSeparator("\xd9\xab").Mark(), '.');
 }
 
 TEST(DecimalMark, TakesTheFirstCharacterOfTheSeparator) {

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "core/Errors.h"
-#include "core/numbertext/TextValue.h"
+#include "core/numbertext/NumberTexts.h"
 #include "tests/numbertext/NumberTextTesting.h"
 
 namespace dentaku {
 namespace {
+
+const NumberTexts kDot('.');
 
 using testing::ErrorOf;
 using testing::NoNumberError;
@@ -23,7 +25,7 @@ std::string Repeat(char c, std::size_t count) { return std::string(count, c); }
 void ExpectCloseToCorrect(const std::string& text) {
   const double correct = std::strtod(text.c_str(), nullptr);
   ASSERT_NE(correct, 0.0);
-  EXPECT_NEAR(TextValue(text) / correct, 1.0, 1e-14) << text.size() << " characters";
+  EXPECT_NEAR(kDot.TextValue(text) / correct, 1.0, 1e-14) << text.size() << " characters";
 }
 
 TEST(LongText, ScalesBeyondTheFactorTable) {
@@ -34,12 +36,12 @@ TEST(LongText, ScalesBeyondTheFactorTable) {
   // The same digits with k = -5,121 are 10^-321 and still a denormal.
   ExpectCloseToCorrect(Repeat('9', 4678) + "." + Repeat('9', 122) + "E-4999");
   // Far beyond the table the value becomes zero.
-  EXPECT_EQ(TextValue("0." + Repeat('0', 99998) + "1"), 0.0);
+  EXPECT_EQ(kDot.TextValue("0." + Repeat('0', 99998) + "1"), 0.0);
 }
 
 TEST(LongText, ZeroMantissaIsZeroWhateverTheExponent) {
-  EXPECT_EQ(TextValue(Repeat('0', 100000) + "E4999"), 0.0);
-  const double negativeZero = TextValue("-0." + Repeat('0', 100000) + "E-4999");
+  EXPECT_EQ(kDot.TextValue(Repeat('0', 100000) + "E4999"), 0.0);
+  const double negativeZero = kDot.TextValue("-0." + Repeat('0', 100000) + "E-4999");
   EXPECT_EQ(negativeZero, 0.0);
   EXPECT_TRUE(std::signbit(negativeZero));
 }
@@ -48,20 +50,21 @@ TEST(LongText, MantissaBeyondTheExtendedRangeIsNoNumber) {
   // 10^4932 still fits the accumulator (the extended range ends near
   // 1.19 x 10^4932); 2 x 10^4932 does not, whatever the exponent.
   const std::string fits = "1" + Repeat('0', 4932) + "E-4999";
-  EXPECT_NEAR(TextValue(fits) / 1e-67, 1.0, 1e-14);
+  EXPECT_NEAR(kDot.TextValue(fits) / 1e-67, 1.0, 1e-14);
   const std::string tooLong = "2" + Repeat('0', 4932) + "E-4999";
-  EXPECT_EQ(ErrorOf([&] { TextValue(tooLong); }), NoNumberError(tooLong).Reported());
+  EXPECT_EQ(ErrorOf([&] { kDot.TextValue(tooLong); }), NoNumberError(tooLong).Reported());
   const std::string fraction = "." + Repeat('9', 4933);
-  EXPECT_EQ(ErrorOf([&] { TextValue(fraction); }), NoNumberError(fraction).Reported());
+  EXPECT_EQ(ErrorOf([&] { kDot.TextValue(fraction); }), NoNumberError(fraction).Reported());
 }
 
 TEST(LongText, HundredThousandCharacters) {
-  EXPECT_EQ(TextValue(Repeat('0', 99999) + "7"), 7.0);
-  EXPECT_EQ(TextValue(Repeat(' ', 50000) + "-1.5" + Repeat(' ', 49996)), -1.5);
+  EXPECT_EQ(kDot.TextValue(Repeat('0', 99999) + "7"), 7.0);
+  EXPECT_EQ(kDot.TextValue(Repeat(' ', 50000) + "-1.5" + Repeat(' ', 49996)), -1.5);
   const std::string huge = "1" + Repeat('0', 99999);
-  EXPECT_EQ(ErrorOf([&] { TextValue(huge); }), NoNumberError(huge).Reported());
+  EXPECT_EQ(ErrorOf([&] { kDot.TextValue(huge); }), NoNumberError(huge).Reported());
   const std::string strayAtTheEnd = Repeat('0', 99999) + "x";
-  EXPECT_EQ(ErrorOf([&] { TextValue(strayAtTheEnd); }), NoNumberError(strayAtTheEnd).Reported());
+  EXPECT_EQ(ErrorOf([&] { kDot.TextValue(strayAtTheEnd); }),
+            NoNumberError(strayAtTheEnd).Reported());
 }
 
 }  // namespace

@@ -14,12 +14,13 @@
 
 #include "core/Errors.h"
 #include "core/numbertext/DecimalDigits.h"
-#include "core/numbertext/GeneralText.h"
-#include "core/numbertext/TextValue.h"
+#include "core/numbertext/NumberTexts.h"
 #include "tests/common/ExtendedOracle.h"
 
 namespace dentaku {
 namespace {
+
+const NumberTexts kDot('.');
 
 // Doubles of every exponent (uniform bit patterns, denormals included) and
 // the kinds of values a calculation produces.
@@ -81,10 +82,10 @@ TEST(RoundTrip, EighteenDigitsAreTheCorrectOnesWithinOneUnit) {
 // again gives the same text.
 TEST(RoundTrip, GeneralTextIsReadBackWithin15Digits) {
   for (const double x : RandomDoubles()) {
-    const std::string text = GeneralText(x);
+    const std::string text = kDot.GeneralText(x);
     double y;
     try {
-      y = TextValue(text);
+      y = kDot.TextValue(text);
     } catch (const EOverflow&) {
       // Only the largest doubles round up beyond the double range.
       EXPECT_GE(std::fabs(x), 1.797693134862315e308) << text;
@@ -96,20 +97,20 @@ TEST(RoundTrip, GeneralTextIsReadBackWithin15Digits) {
     ASSERT_LE(std::fabs(y - x), 0.65 * unit + DBL_TRUE_MIN)
         << std::hexfloat << x << " -> " << text;
     if (std::fabs(x) >= DBL_MIN) {
-      ASSERT_EQ(GeneralText(y), text) << std::hexfloat << x;
+      ASSERT_EQ(kDot.GeneralText(y), text) << std::hexfloat << x;
     }
   }
 }
 
 TEST(RoundTrip, FailsOnlyWhereFifteenDigitsRoundBeyondTheDoubleRange) {
-  EXPECT_THROW(TextValue(GeneralText(std::nextafter(DBL_MAX, 0.0))), EOverflow);
-  EXPECT_THROW(TextValue(GeneralText(-std::nextafter(DBL_MAX, 0.0))), EOverflow);
+  EXPECT_THROW(kDot.TextValue(kDot.GeneralText(std::nextafter(DBL_MAX, 0.0))), EOverflow);
+  EXPECT_THROW(kDot.TextValue(kDot.GeneralText(-std::nextafter(DBL_MAX, 0.0))), EOverflow);
   // 1.7976931348623149e308 is the largest double with 18 digits below the
   // half-up boundary ...2315.
   const double below = 1.7976931348623149e308;
-  EXPECT_EQ(GeneralText(below), "1.79769313486231E308");
-  EXPECT_EQ(GeneralText(std::nextafter(below, DBL_MAX)), "1.79769313486232E308");
-  EXPECT_NEAR(TextValue(GeneralText(below)) / below, 1.0, 1e-14);
+  EXPECT_EQ(kDot.GeneralText(below), "1.79769313486231E308");
+  EXPECT_EQ(kDot.GeneralText(std::nextafter(below, DBL_MAX)), "1.79769313486232E308");
+  EXPECT_NEAR(kDot.TextValue(kDot.GeneralText(below)) / below, 1.0, 1e-14);
 }
 
 }  // namespace

@@ -226,8 +226,8 @@ void ClickStormTest::storm() {
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   BoxCatcher catcher(form.Edit1);
   ShadowWindow shadowWindow;
-  Calculator shadow(shadowWindow, programPath);
-  shadow.SetDecimalMark(SystemDecimalSeparator());
+  Calculator shadow(shadowWindow, programPath,
+                    dentaku::NumberTexts::ForSeparator(SystemDecimalSeparator()));
   shadowWindow.calculator = &shadow;
 
   QWidget* client = form.centralWidget();

@@ -1,7 +1,10 @@
 #include "tools/replay/HexFloat.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+
+#include "core/extended/WideInteger.h"
 
 namespace dentaku::replay {
 
@@ -47,17 +50,12 @@ std::optional<std::uint64_t> RoundToDouble(std::uint64_t m, std::int64_t exponen
   // How many low bits of m fall below the last bit of the result.
   const std::int64_t shift =
       denormal ? kDenormalLsbExponent - exponent : HighestBit(m) - kFractionBits;
-  std::uint64_t q;
-  if (shift <= 0) {
-    q = m << -shift;  // exact; only normal values get here, and sticky is then false
-  } else if (shift > 62) {
-    q = 0;  // m < 2^60 lies below half of the smallest denormal
-  } else {
-    q = m >> shift;
-    const std::uint64_t rest = m & ((std::uint64_t{1} << shift) - 1);
-    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-    if (rest > half || (rest == half && (sticky || (q & 1) != 0))) ++q;
-  }
+  // Exact where shift <= 0: only normal values get there, and sticky is then
+  // false. Otherwise the sticky remainder sits below m's last bit; beyond 127
+  // every shift gives the same 0.
+  const auto bits = static_cast<unsigned>(std::min<std::int64_t>(shift, 127));
+  std::uint64_t q =
+      shift <= 0 ? m << -shift : wide::ShiftRightRoundEven({m, sticky ? 1u : 0u}, bits);
   if (denormal) return q;  // a carry into bit 52 makes it the smallest normal, as encoded
   std::int64_t biased = top + kExponentBias;
   if (q >> (kFractionBits + 1) != 0) {  // rounding carried to the next power of two

@@ -4,10 +4,7 @@
 
 #include "core/Errors.h"
 #include "core/keys/Controls.h"
-#include "core/numbertext/GeneralText.h"
-#include "core/numbertext/PatternText.h"
-#include "core/numbertext/TextProduct.h"
-#include "core/numbertext/TextValue.h"
+#include "core/numbertext/NumberTexts.h"
 #include "tools/replay/HexFloat.h"
 #include "tools/replay/Json.h"
 
@@ -68,7 +65,8 @@ std::string UnknownRequest(std::string_view line) {
 
 }  // namespace
 
-ReplaySession::ReplaySession() : calculator_(window_, kReplayProgramPath) {}
+// A session writes "." as its decimal mark until a "mark" request.
+ReplaySession::ReplaySession() : calculator_(window_, kReplayProgramPath, NumberTexts('.')) {}
 
 std::string ReplaySession::Respond(std::string_view line) {
   const std::size_t space = line.find(' ');
@@ -123,24 +121,24 @@ std::string ReplaySession::ClickResponse(Control control) {
 // The response to a conversion request, or the empty string when the line is
 // no such request.
 std::string ReplaySession::ConversionResponse(std::string_view verb, std::string_view argument) {
-  const char mark = calculator_.DecimalMark();
+  const NumberTexts& texts = calculator_.Texts();
   try {
     if (verb == "mark") {
       calculator_.SetDecimalMark(argument);
-      return JsonObject().String("mark", std::string(1, calculator_.DecimalMark())).Done();
+      return JsonObject().String("mark", std::string(1, calculator_.Texts().Mark())).Done();
     }
     if (verb == "general") {
       const auto x = ParseHexFloat(argument);
       if (!x) return {};
-      return JsonObject().String("text", GeneralText(*x, mark)).Done();
+      return JsonObject().String("text", texts.GeneralText(*x)).Done();
     }
     if (verb == "pattern") {
       const auto x = ParseExtendedPattern(argument);
       if (!x) return {};
-      return JsonObject().String("text", PatternText(*x, mark)).Done();
+      return JsonObject().String("text", texts.PatternText(*x)).Done();
     }
     if (verb == "value") {
-      return JsonObject().Number("value", TextValue(argument, mark)).Done();
+      return JsonObject().Number("value", texts.TextValue(argument)).Done();
     }
     if (verb == "product") {
       // X ends at the second space; the text is everything after it.
@@ -148,7 +146,7 @@ std::string ReplaySession::ConversionResponse(std::string_view verb, std::string
       if (space == std::string_view::npos) return {};
       const auto x = ParseHexFloat(argument.substr(0, space));
       if (!x) return {};
-      return JsonObject().String("text", TextProduct(argument.substr(space + 1), *x, mark)).Done();
+      return JsonObject().String("text", texts.TextProduct(argument.substr(space + 1), *x)).Done();
     }
   } catch (const Exception& error) {
     return JsonObject().String("error", error.ClassName()).String("message", error.Message()).Done();
