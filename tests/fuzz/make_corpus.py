@@ -18,6 +18,8 @@ from fractions import Fraction
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
+# The shared reader, imported from the source tree, which it leaves as it is.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(HERE.parent / "common"))
 from replay_controls import read_controls  # noqa: E402
 

@@ -15,6 +15,8 @@ import struct
 import sys
 from pathlib import Path
 
+# The shared reader, imported from the source tree, which it leaves as it is.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "common"))
 from replay_controls import read_controls  # noqa: E402
 
