@@ -3,25 +3,50 @@
 
 The seeds are the worked examples of the calculator's behaviour: key
 sequences, number texts and the values of the conversion tables. Run it from
-anywhere; it replaces the files it writes and leaves others alone.
+anywhere after a build; it replaces the files it writes and leaves others alone.
+
+A key is the byte of its control's number in the core's table, which the replay
+tool lists (dentaku-replay --controls; by default the one in build/).
+
+usage: make_corpus.py [--replay COMMAND] [--corpus FOLDER]
 """
+import argparse
 import math
 import struct
+import sys
 from fractions import Fraction
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
+# The shared reader, imported from the source tree, which it leaves as it is.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(HERE.parent / "common"))
+from replay_controls import read_controls  # noqa: E402
 
-# Control order of core/Controls.h.
-CONTROLS = (
-    [str(d) for d in range(10)]
-    + ["．", "+/-", "＋", "－", "×", "÷", "=", "√", "e^x", "π", "Clear", "AllClear"]
-    + ["Store" + r for r in "ABCDEF"]
-    + ["Recall" + r for r in "ABCDEF"]
-    + ["Clear" + r for r in "ABCDEF"]
-    + ["ErrorClr", "Button12"]
-)
-MARK_COMMA, MARK_DOT = 252, 254
+# Key sequences are written as tests/common/KeyTokens.h reads them: these
+# captions, the register keys as StoreA, RecallA and ClearA (A to F), and
+# numbers one key per character.
+CAPTIONS = {
+    "．": "ButtonDot", "+/-": "ButtonMinPlus", "＋": "ButtonPlus", "－": "ButtonMinus",
+    "×": "ButtonKakeru", "÷": "ButtonWaru", "=": "ButtonEq", "√": "ButtonSqrt",
+    "e^x": "ButtonShisu", "π": "ButtonPI", "Clear": "ButtonClear", "AllClear": "ButtonAllClear",
+    "ErrorClr": "ButtonErrorClr", "Button12": "Button12",
+}
+# The register keys come in runs of six, A to F, each from its first control.
+REGISTER_RUNS = {"Store": "ButtonM_A", "Recall": "ButtonMemAR", "Clear": "ButtonM_AClr"}
+REGISTERS = "ABCDEF"
+DIGIT_NAMES = [f"Button{d}" for d in range(10)]
+
+
+def key_codes(controls):
+    """Each token of a key sequence with the byte of its control."""
+    number = {name: i for i, name in enumerate(controls)}
+    codes = {str(d): number[name] for d, name in enumerate(DIGIT_NAMES)}
+    codes.update({caption: number[name] for caption, name in CAPTIONS.items()})
+    for word, first in REGISTER_RUNS.items():
+        for i, register in enumerate(REGISTERS):
+            codes[word + register] = number[first] + i
+    return codes
 
 KEY_SEQUENCES = {
     "typical": "12 ＋ 3 = =",
@@ -65,17 +90,22 @@ KEY_SEQUENCES = {
 }
 
 
+# Set by main() from the tool's list: the byte of each token, and the bytes
+# that switch the decimal mark, which follow six runs of the controls' numbers
+# (fuzz_keys: 252 and 254 for 42 controls).
+KEY_CODES = {}
+MARKS = {}
+
+
 def key_bytes(sequence):
     out = bytearray()
     for token in sequence.split():
-        if token == "MarkComma":
-            out.append(MARK_COMMA)
-        elif token == "MarkDot":
-            out.append(MARK_DOT)
-        elif token in CONTROLS:
-            out.append(CONTROLS.index(token))
+        if token in MARKS:
+            out.append(MARKS[token])
+        elif token in KEY_CODES:
+            out.append(KEY_CODES[token])
         else:  # a number, one key per character
-            out.extend(CONTROLS.index("．" if c == "." else c) for c in token)
+            out.extend(KEY_CODES["．" if c == "." else c] for c in token)
     return bytes(out)
 
 
@@ -180,18 +210,31 @@ def format_seeds():
     return seeds
 
 
-def write(target, seeds):
-    folder = HERE / "corpus" / target
+def write(corpus, target, seeds):
+    folder = corpus / target
     folder.mkdir(parents=True, exist_ok=True)
     for name, data in seeds.items():
         (folder / name).write_bytes(data)
 
 
 def main():
-    write("fuzz_keys", {name: key_bytes(seq) for name, seq in KEY_SEQUENCES.items()})
-    write("fuzz_text_value", text_seeds())
-    write("fuzz_number_text", number_seeds())
-    write("fuzz_formats", format_seeds())
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--replay", default=str(HERE.parents[1] / "build" / "tools" / "replay"
+                                                / "dentaku-replay"),
+                        help="the replay tool, as a command (default: the one in build/)")
+    parser.add_argument("--corpus", type=Path, default=HERE / "corpus",
+                        help="the folder of the corpora (default: corpus/ beside this script)")
+    args = parser.parse_args()
+    controls = read_controls(
+        args.replay,
+        needed=DIGIT_NAMES + list(CAPTIONS.values()) + list(REGISTER_RUNS.values()))
+    KEY_CODES.update(key_codes(controls))
+    MARKS.update(MarkComma=6 * len(controls), MarkDot=6 * len(controls) + 2)
+
+    write(args.corpus, "fuzz_keys", {name: key_bytes(seq) for name, seq in KEY_SEQUENCES.items()})
+    write(args.corpus, "fuzz_text_value", text_seeds())
+    write(args.corpus, "fuzz_number_text", number_seeds())
+    write(args.corpus, "fuzz_formats", format_seeds())
 
 
 if __name__ == "__main__":

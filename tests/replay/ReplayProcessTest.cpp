@@ -2,9 +2,11 @@
 // line as soon as each request is written, and its exit status.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/keys/Controls.h"
 #include "tests/replay/ReplayAnswers.h"
 #include "tests/replay/ReplayChild.h"
 
@@ -70,13 +72,43 @@ TEST(ReplayProcess, AnswersEachLineAtOnceAndExitsCleanly) {
     EXPECT_EQ(help.ExitStatus(), 0);
   }
   for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--bogus"}, {"--help", "x"}, {"script.txt"}}) {
+       {std::vector<std::string>{"--bogus"}, {"--help", "x"}, {"--controls", "x"},
+        {"script.txt"}}) {
     Child bad(arguments);
     ASSERT_TRUE(bad.Started());
     EXPECT_EQ(bad.ReadAllOutput(), "") << arguments[0];
     EXPECT_EQ(bad.ReadAllErrors().rfind("usage: dentaku-replay", 0), 0u) << arguments[0];
     EXPECT_EQ(bad.ExitStatus(), 2) << arguments[0];
   }
+}
+
+// The scripts take the controls from --controls: the core's table in its
+// order, each name once, each one a request that clicks it. 42 controls make
+// the fuzz inputs' bytes from 252 = 6 x 42 up the decimal-mark switches, and
+// the seeds are written for that.
+TEST(ReplayProcess, ListsTheControlsItClicks) {
+  Child list({"--controls"});
+  ASSERT_TRUE(list.Started());
+  std::vector<std::string> names;
+  for (std::string line; list.ReadLine(line);) names.push_back(line);
+  EXPECT_EQ(list.ReadAllErrors(), "");
+  EXPECT_EQ(list.ExitStatus(), 0);
+  ASSERT_EQ(names.size(), 42u);
+  ASSERT_EQ(names.size(), static_cast<std::size_t>(dentaku::kControlCount));
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+
+  Child replay({});
+  ASSERT_TRUE(replay.Started());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(names[i], dentaku::ControlName(static_cast<dentaku::Control>(i))) << i;
+    std::string answer;
+    ASSERT_TRUE(replay.Write(names[i] + "\n"));
+    ASSERT_TRUE(replay.ReadLine(answer)) << "no answer to " << names[i];
+    EXPECT_EQ(dentaku::replay::Field(answer, "key"), dentaku::replay::JsonString(names[i]))
+        << answer;
+  }
+  replay.CloseInput();
+  EXPECT_EQ(replay.ExitStatus(), 0);
 }
 
 }  // namespace

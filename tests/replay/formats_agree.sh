@@ -3,13 +3,14 @@
 # requires identical answers: the x87 build and the portable build, or an
 # arm64 build under its emulator, or a Windows build under Wine (pass the
 # emulator's words before the tool, quoted as one argument: "qemu-aarch64 -L /",
-# "wine dentaku-replay.exe").
+# "wine dentaku-replay.exe"). The session clicks the controls that TOOL_A
+# lists (random_session.py --replay).
 # usage: formats_agree.sh PYTHON random_session.py TOOL_A TOOL_B [REQUESTS]
 set -eu
 python="$1" generator="$2" a="$3" b="$4" requests="${5:-200000}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-"$python" "$generator" --seed 20261214 --requests "$requests" > "$work/session"
+"$python" "$generator" --replay "$a" --seed 20261214 --requests "$requests" > "$work/session"
 $a < "$work/session" > "$work/a"
 $b < "$work/session" > "$work/b"
 answers="$(wc -l < "$work/a")"

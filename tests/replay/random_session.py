@@ -3,23 +3,23 @@
 control, decimal-mark changes and all five conversion requests, with number
 texts and 80-bit patterns chosen to reach rounding edges, denormals, the
 special encodings and texts that are no numbers. The same seed gives the same
-session on every machine.
+session on every machine. The controls are those that the replay tool lists
+(dentaku-replay --controls), in its order.
 
-usage: random_session.py [--seed N] [--requests N]"""
+usage: random_session.py --replay COMMAND [--seed N] [--requests N]
+COMMAND is the replay tool's path, or the words that run it
+("wine dentaku-replay.exe"); a Windows build's list is that of the Linux build."""
 import argparse
 import random
 import struct
+import sys
+from pathlib import Path
 
-CONTROLS = (
-    [f"Button{d}" for d in range(10)]
-    + ["ButtonDot", "ButtonMinPlus", "ButtonPlus", "ButtonMinus", "ButtonKakeru",
-       "ButtonWaru", "ButtonEq", "ButtonSqrt", "ButtonShisu", "ButtonPI", "ButtonClear",
-       "ButtonAllClear"]
-    + [f"ButtonM_{r}" for r in "ABCDEF"]
-    + [f"ButtonMem{r}R" for r in "ABCDE"] + ["Button11"]
-    + [f"ButtonM_{r}Clr" for r in "ABCDEF"]
-    + ["ButtonErrorClr", "Button12"]
-)
+# The shared reader, imported from the source tree, which it leaves as it is.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "common"))
+from replay_controls import read_controls  # noqa: E402
+
 DIGITS = [f"Button{d}" for d in range(10)]
 
 
@@ -80,9 +80,11 @@ def random_text(rng, mark):
 
 def main():
     parser = argparse.ArgumentParser()
+    parser.add_argument("--replay", required=True, help="the replay tool, as a command")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--requests", type=int, default=10000)
     args = parser.parse_args()
+    controls = read_controls(args.replay, needed=DIGITS)
     rng = random.Random(args.seed)
     mark = "."
     lines = []
@@ -93,7 +95,7 @@ def main():
             if rng.random() < 0.4:
                 lines.extend(rng.choice(DIGITS) for _ in range(rng.randint(1, 20)))
             else:
-                lines.append(rng.choice(CONTROLS))
+                lines.append(rng.choice(controls))
         elif kind < 0.57:
             mark = rng.choice([".", ",", ".", "x", ""])
             lines.append(f"mark {mark}")

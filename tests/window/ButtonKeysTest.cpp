@@ -4,24 +4,21 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
-#include <memory>
 
 #include "TestRunners.h"
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 Q_DECLARE_METATYPE(Qt::Key)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
-class ButtonKeysTest : public QObject {
+class ButtonKeysTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<WindowFixture> fixture_;
-
   // Focuses the named key and returns the widget that has the focus.
   QWidget* Focus(const QString& name) {
-    QWidget* key = fixture_->Control(name);
-    fixture_->Form().activateWindow();
+    QWidget* key = Window().Control(name);
+    Window().Form().activateWindow();
     key->setFocus(Qt::TabFocusReason);
     return QApplication::focusWidget();
   }
@@ -43,23 +40,17 @@ class ButtonKeysTest : public QObject {
   }
 
  private slots:
-  void init() {
-    fixture_ = std::make_unique<WindowFixture>();
-    QVERIFY(fixture_->Shown());
-  }
-  void cleanup() { fixture_.reset(); }
-
   void pressesTheFocusedKey_data() { AddKeys(); }
   void pressesTheFocusedKey() {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QWidget* focused = Focus("Button7");
     QVERIFY(focused != nullptr);
-    QCOMPARE(focused, fixture_->Control("Button7"));
+    QCOMPARE(focused, Window().Control("Button7"));
     QTest::keyClick(focused, key, modifiers);
-    QCOMPARE(fixture_->DisplayText(), QStringLiteral("7"));
+    QCOMPARE(Window().DisplayText(), QStringLiteral("7"));
     QTest::keyClick(focused, key, modifiers);
-    QCOMPARE(fixture_->DisplayText(), QStringLiteral("77"));
+    QCOMPARE(Window().DisplayText(), QStringLiteral("77"));
     // The focus moves on, and the key follows it.
     focused = Focus("ButtonPlus");
     QVERIFY(focused != nullptr);
@@ -70,7 +61,7 @@ class ButtonKeysTest : public QObject {
     focused = Focus("ButtonEq");
     QVERIFY(focused != nullptr);
     QTest::keyClick(focused, key, modifiers);
-    QCOMPARE(fixture_->DisplayText(), QStringLiteral("79"));
+    QCOMPARE(Window().DisplayText(), QStringLiteral("79"));
   }
 
   // A held key: one press, then its repeats, then the last release. One
@@ -108,7 +99,7 @@ class ButtonKeysTest : public QObject {
       time += 100;
       Send(focused, QEvent::KeyRelease, key, modifiers, false, time);
       time += 100;
-      QCOMPARE(fixture_->DisplayText(), QString(hold, QLatin1Char('5')));
+      QCOMPARE(Window().DisplayText(), QString(hold, QLatin1Char('5')));
     }
   }
 
@@ -121,7 +112,7 @@ class ButtonKeysTest : public QObject {
       Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, false, 1000);
       Send(focused, QEvent::KeyRelease, Qt::Key_Space, {}, false, 1000);
     }
-    QCOMPARE(fixture_->DisplayText(), QString(50, QLatin1Char('4')));
+    QCOMPARE(Window().DisplayText(), QString(50, QLatin1Char('4')));
   }
 
   // A key held while the focus moves stays held: its repeats press nothing
@@ -135,14 +126,14 @@ class ButtonKeysTest : public QObject {
     QVERIFY(focused != nullptr);
     Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, false, 1033);
     Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, false, 1066);
-    QCOMPARE(fixture_->DisplayText(), QStringLiteral("6"));
+    QCOMPARE(Window().DisplayText(), QStringLiteral("6"));
     QWidget* field = Focus("Edit1");
     QVERIFY(field != nullptr);
     Send(field, QEvent::KeyRelease, Qt::Key_Space, {}, false, 1100);
     focused = Focus("Button7");
     QVERIFY(focused != nullptr);
     Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, false, 2000);
-    QCOMPARE(fixture_->DisplayText(), QStringLiteral("67"));
+    QCOMPARE(Window().DisplayText(), QStringLiteral("67"));
   }
 
   // Return on a field clicks nothing, and with Ctrl the key is not pressed.
@@ -153,7 +144,7 @@ class ButtonKeysTest : public QObject {
     focused = Focus("Button3");
     QVERIFY(focused != nullptr);
     QTest::keyClick(focused, Qt::Key_Return, Qt::ControlModifier);
-    QCOMPARE(fixture_->DisplayText(), QStringLiteral("0"));
+    QCOMPARE(Window().DisplayText(), QStringLiteral("0"));
   }
 };
 

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "TestRunners.h"
-#include "WindowFixture.h"
+#include "WindowTest.h"
 #include "core/keys/Calculator.h"
 #include "ui/QtTranslations.h"
 
@@ -36,7 +36,7 @@ class WidthRecorder : public QObject {
 
 }  // namespace
 
-class DialogsTest : public QObject {
+class DialogsTest : public WindowTest {
   Q_OBJECT
 
  private slots:
@@ -44,13 +44,11 @@ class DialogsTest : public QObject {
   // caption in a bold title font beside a title bar's icon and three buttons,
   // each about as wide as the bar is high.
   void refusalShowsItsWholeCaption() {
-    WindowFixture fixture;
-    QVERIFY(fixture.Shown());
     WidthRecorder recorder;
     qApp->installEventFilter(&recorder);
-    fixture.ClickAll({"Button7", "Button0", "Button9", "ButtonDot", "Button5", "ButtonShisu"});
+    Window().ClickAll({"Button7", "Button0", "Button9", "ButtonDot", "Button5", "ButtonShisu"});
     qApp->removeEventFilter(&recorder);
-    const QList<SeenBox> boxes = fixture.Boxes().Take();
+    const QList<SeenBox> boxes = Window().Boxes().Take();
     QCOMPARE(boxes.size(), 1);
     const QString caption = QString::fromUtf8(dentaku::kRefusalCaption.data(),
                                               qsizetype(dentaku::kRefusalCaption.size()));

@@ -5,41 +5,31 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
-#include <memory>
 
 #include "TestRunners.h"
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
-class FieldMirrorTest : public QObject {
+class FieldMirrorTest : public WindowTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    fixture_ = std::make_unique<WindowFixture>();
-    QVERIFY(fixture_->Shown());
-  }
-  void cleanup() {
-    QVERIFY2(fixture_->Boxes().Take().isEmpty(), "a box opened unexpectedly");
-    fixture_.reset();
-  }
-
   // 1 2 3, "5" written into the display, then a store, which leaves the
   // calculator's display text as it was: the display shows "123" again and
   // + 1 = computes with it.
   void displayShowsTheCalculatorsTextAgain() {
-    TForm1& form = fixture_->Form();
-    fixture_->ClickAll({"Button1", "Button2", "Button3"});
+    TForm1& form = Window().Form();
+    Window().ClickAll({"Button1", "Button2", "Button3"});
     form.Edit1->setText(QStringLiteral("5"));
-    fixture_->Click("ButtonM_A");
+    Window().Click("ButtonM_A");
     QCOMPARE(form.Edit1->text(), QStringLiteral("123"));
     QCOMPARE(form.EditMemA->text(), QStringLiteral("123"));
-    fixture_->ClickAll({"ButtonPlus", "Button1", "ButtonEq"});
+    Window().ClickAll({"ButtonPlus", "Button1", "ButtonEq"});
     QCOMPARE(form.Edit1->text(), QStringLiteral("124"));
 
     // AllClear on a display that reads "0" already.
-    fixture_->Click("ButtonAllClear");
+    Window().Click("ButtonAllClear");
     form.Edit1->setText(QStringLiteral("5"));
-    fixture_->Click("ButtonAllClear");
+    Window().Click("ButtonAllClear");
     QCOMPARE(form.Edit1->text(), QStringLiteral("0"));
   }
 
@@ -63,20 +53,20 @@ class FieldMirrorTest : public QObject {
     QFETCH(QString, store);
     QFETCH(QString, clear);
     QFETCH(QString, recall);
-    auto* memory = qobject_cast<QLineEdit*>(fixture_->Control(field));
+    auto* memory = qobject_cast<QLineEdit*>(Window().Control(field));
     QVERIFY(memory != nullptr);
 
-    fixture_->ClickAll({"Button7", store});
+    Window().ClickAll({"Button7", store});
     memory->setText(QStringLiteral("5"));
-    fixture_->Click(store);
+    Window().Click(store);
     QCOMPARE(memory->text(), QStringLiteral("7"));
-    fixture_->ClickAll({"ButtonAllClear", recall});
-    QCOMPARE(fixture_->DisplayText(), QStringLiteral("7"));
+    Window().ClickAll({"ButtonAllClear", recall});
+    QCOMPARE(Window().DisplayText(), QStringLiteral("7"));
 
-    fixture_->Click(clear);
+    Window().Click(clear);
     QCOMPARE(memory->text(), QStringLiteral("0"));
     memory->setText(QStringLiteral("5"));
-    fixture_->Click(clear);
+    Window().Click(clear);
     QCOMPARE(memory->text(), QStringLiteral("0"));
   }
 
@@ -93,9 +83,9 @@ class FieldMirrorTest : public QObject {
   // to an object without editable text) changes nothing.
   void fieldsAreReadOnlyToAssistiveTechnology() {
     QFETCH(QString, field);
-    fixture_->ClickAll({"Button4", "Button2", "ButtonM_A", "ButtonM_B", "ButtonM_C", "ButtonM_D",
+    Window().ClickAll({"Button4", "Button2", "ButtonM_A", "ButtonM_B", "ButtonM_C", "ButtonM_D",
                         "ButtonM_E", "ButtonM_F"});
-    auto* edit = qobject_cast<QLineEdit*>(fixture_->Control(field));
+    auto* edit = qobject_cast<QLineEdit*>(Window().Control(field));
     QVERIFY(edit != nullptr);
     QCOMPARE(edit->text(), QStringLiteral("42"));
 
@@ -124,9 +114,6 @@ class FieldMirrorTest : public QObject {
     QCOMPARE(end, 1);
     QCOMPARE(edit->text(), QStringLiteral("42"));
   }
-
- private:
-  std::unique_ptr<WindowFixture> fixture_;
 };
 
 [[maybe_unused]] const bool kRegistered = RegisterWindowTest<FieldMirrorTest>();

@@ -5,29 +5,25 @@
 #include <QTest>
 
 #include "TestRunners.h"
-#include "WindowFixture.h"
+#include "WindowTest.h"
 #include "ui/FontCheck.h"
 #include "ui/Platform.h"
 
-class FontCheckTest : public QObject {
+class FontCheckTest : public WindowTest {
   Q_OBJECT
 
  private slots:
   void everyCaptionDrawable() {
-    WindowFixture fixture;
-    QVERIFY(fixture.Shown());
-    QCOMPARE(UndrawableCaptionChars(fixture.Form()), QString());
+    QCOMPARE(UndrawableCaptionChars(Window().Form()), QString());
   }
 
   void undrawableCharacterFound() {
-    WindowFixture fixture;
-    QVERIFY(fixture.Shown());
     // A noncharacter: no font maps it. The overlay is hidden at start.
     const QString noGlyph = QString::fromUcs4(U"\U0010FFFF");
-    auto* overlay = qobject_cast<QPushButton*>(fixture.Control(QStringLiteral("Button12")));
+    auto* overlay = qobject_cast<QPushButton*>(Window().Control(QStringLiteral("Button12")));
     QVERIFY(overlay != nullptr && !overlay->isVisible());
     overlay->setText(overlay->text() + noGlyph + noGlyph);
-    QCOMPARE(UndrawableCaptionChars(fixture.Form()), noGlyph);
+    QCOMPARE(UndrawableCaptionChars(Window().Form()), noGlyph);
     QVERIFY(MissingFontWarning(noGlyph).contains(JapaneseFontRemedy()));
     QVERIFY(MissingFontWarning(noGlyph).endsWith(QLatin1Char('\n')));
     QCOMPARE(MissingFontWarning(noGlyph).count(QLatin1Char('\n')), 1);

@@ -12,10 +12,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <memory>
 
 #include "TestRunners.h"
-#include "WindowFixture.h"
+#include "WindowTest.h"
 #include "core/Errors.h"
 #include "core/extended/FloatEnv.h"
 #include "tests/common/ErrorTexts.h"
@@ -25,22 +24,10 @@ using dentaku::testing::ExpRefusal;
 using dentaku::testing::NoNumberError;
 using dentaku::testing::SqrtDomainReport;
 
-class WindowClickTest : public QObject {
+class WindowClickTest : public WindowTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    fixture_ = std::make_unique<WindowFixture>();
-    QVERIFY(fixture_->Shown());
-  }
-  void cleanup() {
-    QVERIFY2(fixture_->Boxes().Take().isEmpty(), "a box opened unexpectedly");
-    fixture_.reset();
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-      QVERIFY2(!window->isVisible(), qPrintable("left open: " + window->objectName()));
-    }
-  }
-
   void calculation_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("display");
@@ -63,76 +50,76 @@ class WindowClickTest : public QObject {
     QFETCH(QStringList, keys);
     QFETCH(QString, display);
     QFETCH(QString, registerA);
-    fixture_->ClickAll(keys);
-    QCOMPARE(fixture_->DisplayText(), display);
-    QCOMPARE(fixture_->Form().EditMemA->text(), registerA);
+    Window().ClickAll(keys);
+    QCOMPARE(Window().DisplayText(), display);
+    QCOMPARE(Window().Form().EditMemA->text(), registerA);
   }
 
   // A visible overlay lies over every key and takes the click meant for it;
   // Button12 lies above ButtonErrorClr.
   void overlaysCoverTheKeys() {
-    TForm1& form = fixture_->Form();
-    QWidget* client = fixture_->Client();
-    const QPoint five = fixture_->CentreOf("Button5");
+    TForm1& form = Window().Form();
+    QWidget* client = Window().Client();
+    const QPoint five = Window().CentreOf("Button5");
     QCOMPARE(client->childAt(five), form.Button5);
 
-    fixture_->ClickAll({"Button1", "ButtonWaru", "Button0", "ButtonEq"});  // 1 ÷ 0 =
+    Window().ClickAll({"Button1", "ButtonWaru", "Button0", "ButtonEq"});  // 1 ÷ 0 =
     QVERIFY(form.ButtonErrorClr->isVisible());
     QCOMPARE(client->childAt(five), form.ButtonErrorClr);
-    fixture_->ClickAt(five);
+    Window().ClickAt(five);
     QVERIFY(!form.ButtonErrorClr->isVisible());
-    QCOMPARE(fixture_->DisplayText(), QStringLiteral("0"));  // not "5"
+    QCOMPARE(Window().DisplayText(), QStringLiteral("0"));  // not "5"
 
-    fixture_->ClickAll({"ButtonPlus", "ButtonMinPlus"});  // leaves a lone "-"
+    Window().ClickAll({"ButtonPlus", "ButtonMinPlus"});  // leaves a lone "-"
     QVERIFY(form.Button12->isVisible());
-    QCOMPARE(fixture_->DisplayText(), QStringLiteral("-"));
+    QCOMPARE(Window().DisplayText(), QStringLiteral("-"));
     QCOMPARE(client->childAt(five), form.Button12);
-    fixture_->ClickAt(five);
+    Window().ClickAt(five);
     QVERIFY(!form.Button12->isVisible());
-    QCOMPARE(fixture_->DisplayText(), QStringLiteral("0"));
+    QCOMPARE(Window().DisplayText(), QStringLiteral("0"));
 
     // Both at once: keys under an overlay still answer the keyboard.
-    fixture_->ClickAll({"Button1", "ButtonWaru", "Button0", "ButtonEq"});
+    Window().ClickAll({"Button1", "ButtonWaru", "Button0", "ButtonEq"});
     form.ButtonPlus->click();
     form.ButtonMinPlus->click();
     QVERIFY(form.ButtonErrorClr->isVisible() && form.Button12->isVisible());
     QCOMPARE(client->childAt(five), form.Button12);
-    fixture_->ClickAt(five);
+    Window().ClickAt(five);
     QVERIFY(!form.Button12->isVisible());
     QCOMPARE(client->childAt(five), form.ButtonErrorClr);
-    fixture_->ClickAt(five);
+    Window().ClickAt(five);
     QVERIFY(!form.ButtonErrorClr->isVisible());
     QCOMPARE(client->childAt(five), form.Button5);
-    QCOMPARE(fixture_->DisplayText(), QStringLiteral("0"));
+    QCOMPARE(Window().DisplayText(), QStringLiteral("0"));
   }
 
   // A hidden overlay does nothing, whichever way it is asked: a click from
   // code or the press that assistive technology offers. Shown, it answers.
   void hiddenOverlaysDoNothing() {
-    TForm1& form = fixture_->Form();
-    fixture_->ClickAll({"Button1", "Button2", "Button3", "ButtonPlus", "Button4"});
+    TForm1& form = Window().Form();
+    Window().ClickAll({"Button1", "Button2", "Button3", "ButtonPlus", "Button4"});
     for (QPushButton* overlay : {form.ButtonErrorClr, form.Button12}) {
       QVERIFY(overlay->isHidden());
       overlay->click();
       AccessiblePress(overlay);
-      QCOMPARE(fixture_->DisplayText(), QStringLiteral("4"));
+      QCOMPARE(Window().DisplayText(), QStringLiteral("4"));
     }
-    fixture_->Click("ButtonEq");
-    QCOMPARE(fixture_->DisplayText(), QStringLiteral("127"));
+    Window().Click("ButtonEq");
+    QCOMPARE(Window().DisplayText(), QStringLiteral("127"));
 
-    fixture_->ClickAll({"ButtonWaru", "Button0", "ButtonEq"});
+    Window().ClickAll({"ButtonWaru", "Button0", "ButtonEq"});
     QVERIFY(form.ButtonErrorClr->isVisible());
     AccessiblePress(form.ButtonErrorClr);
     QTRY_VERIFY(form.ButtonErrorClr->isHidden());
-    QCOMPARE(fixture_->DisplayText(), QStringLiteral("0"));
+    QCOMPARE(Window().DisplayText(), QStringLiteral("0"));
   }
 
   // √ of a negative number: the maths library's box, then the error dialog
   // for the "NAN" it leaves; the window shows each step before its box.
   void sqrtOfNegativeNumber() {
-    TForm1& form = fixture_->Form();
-    fixture_->ClickAll({"Button9", "ButtonMinPlus", "ButtonSqrt"});
-    const QList<SeenBox> boxes = fixture_->Boxes().Take();
+    TForm1& form = Window().Form();
+    Window().ClickAll({"Button9", "ButtonMinPlus", "ButtonSqrt"});
+    const QList<SeenBox> boxes = Window().Boxes().Take();
     QCOMPARE(boxes.size(), 2);
 
     // The program file's name ("window_tests.exe" on Windows), and the
@@ -164,17 +151,17 @@ class WindowClickTest : public QObject {
 
     // Afterwards the window shows what the key left and takes clicks again.
     QCOMPARE(form.Edit1->text(), QStringLiteral("NAN"));
-    fixture_->Click("ButtonClear");
-    QCOMPARE(fixture_->DisplayText(), QStringLiteral("0"));
+    Window().Click("ButtonClear");
+    QCOMPARE(Window().DisplayText(), QStringLiteral("0"));
     // Qt and its dialogs leave the floating-point environment as it was set.
     QVERIFY(dentaku::CurrentFloatEnv() == dentaku::CalculatorFloatEnv());
   }
 
   // "e^x" refuses an exponent above 709 with its own box and changes nothing.
   void exponentRefused() {
-    TForm1& form = fixture_->Form();
-    fixture_->ClickAll({"Button7", "Button0", "Button9", "ButtonDot", "Button5", "ButtonShisu"});
-    const QList<SeenBox> boxes = fixture_->Boxes().Take();
+    TForm1& form = Window().Form();
+    Window().ClickAll({"Button7", "Button0", "Button9", "ButtonDot", "Button5", "ButtonShisu"});
+    const QList<SeenBox> boxes = Window().Boxes().Take();
     QCOMPARE(boxes.size(), 1);
     const SeenBox& refusal = boxes[0];
     QVERIFY(refusal.isMessageBox);
@@ -186,14 +173,14 @@ class WindowClickTest : public QObject {
     QCOMPARE(refusal.modality, Qt::WindowModal);
     QCOMPARE(refusal.display, QStringLiteral("709.5"));
 
-    fixture_->Click("Button1");
-    QCOMPARE(fixture_->DisplayText(), QStringLiteral("709.51"));
+    Window().Click("Button1");
+    QCOMPARE(Window().DisplayText(), QStringLiteral("709.51"));
   }
 
   // "ファイル" then "終了" closes the window, which ends the message loop
   // with status 0.
   void exitThroughTheMenu() {
-    TForm1& form = fixture_->Form();
+    TForm1& form = Window().Form();
     QTimer failSafe;
     failSafe.setSingleShot(true);
     connect(&failSafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
@@ -224,7 +211,6 @@ class WindowClickTest : public QObject {
     QTest::qWait(300);
   }
 
-  std::unique_ptr<WindowFixture> fixture_;
 };
 
 [[maybe_unused]] const bool kRegistered = RegisterWindowTest<WindowClickTest>();

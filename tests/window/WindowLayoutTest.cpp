@@ -15,10 +15,9 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <limits>
-#include <memory>
 
 #include "TestRunners.h"
-#include "WindowFixture.h"
+#include "WindowTest.h"
 #include "core/keys/Calculator.h"
 #include "ui/WindowGeometry.h"
 
@@ -123,19 +122,10 @@ int FontPixelsOf(const QString& name) {
 
 }  // namespace
 
-class WindowLayoutTest : public QObject {
+class WindowLayoutTest : public WindowTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    fixture_ = std::make_unique<WindowFixture>();
-    QVERIFY(fixture_->Shown());
-  }
-  void cleanup() {
-    QVERIFY2(fixture_->Boxes().Take().isEmpty(), "a box opened unexpectedly");
-    fixture_.reset();
-  }
-
   void controlTable_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("kind");
@@ -154,8 +144,8 @@ class WindowLayoutTest : public QObject {
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    QWidget* client = fixture_->Client();
-    QWidget* control = fixture_->Control(name);
+    QWidget* client = Window().Client();
+    QWidget* control = Window().Control(name);
     QVERIFY2(control != nullptr, "no control of that name in the client area");
 
     // Creation order is stacking order: later children lie above.
@@ -193,8 +183,8 @@ class WindowLayoutTest : public QObject {
   }
 
   void windowAndMenu() {
-    TForm1& form = fixture_->Form();
-    QWidget* client = fixture_->Client();
+    TForm1& form = Window().Form();
+    QWidget* client = Window().Client();
     QCOMPARE(form.windowTitle(), QStringLiteral("電卓（Tavelo）2006"));
     QCOMPARE(client->children().size(), kControlCount);
     QCOMPARE(client->size(), QSize(kClientWidth, kClientHeight));
@@ -236,14 +226,14 @@ class WindowLayoutTest : public QObject {
   // technology; the overlays are named too.
   void accessibleNamesTellKeysApart() {
     QSet<QString> seen;
-    for (const QPushButton* button : fixture_->Client()->findChildren<QPushButton*>()) {
+    for (const QPushButton* button : Window().Client()->findChildren<QPushButton*>()) {
       const QString said = button->accessibleName().isEmpty() ? button->text()
                                                               : button->accessibleName();
       QVERIFY2(!seen.contains(said), qPrintable(button->objectName() + ": " + said));
       seen.insert(said);
     }
     for (const char* name : {"ButtonErrorClr", "Button12", "ButtonMemAR", "ButtonM_A"}) {
-      QVERIFY2(!fixture_->Control(name)->accessibleName().isEmpty(), name);
+      QVERIFY2(!Window().Control(name)->accessibleName().isEmpty(), name);
     }
   }
 
@@ -254,32 +244,32 @@ class WindowLayoutTest : public QObject {
 
     // The whole chain, hidden overlays included, from the first control round.
     QStringList chain;
-    QWidget* first = fixture_->Control("Button1");
+    QWidget* first = Window().Control("Button1");
     QWidget* widget = first;
     do {
-      if (widget->parentWidget() == fixture_->Client()) chain << widget->objectName();
+      if (widget->parentWidget() == Window().Client()) chain << widget->objectName();
       widget = widget->nextInFocusChain();
     } while (widget != first && chain.size() <= kControlCount);
     QCOMPARE(chain, expected);
 
     // Tab skips the hidden overlays; a focused key is pressed with Space.
-    TForm1& form = fixture_->Form();
+    TForm1& form = Window().Form();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    fixture_->Control("ButtonM_FClr")->setFocus();
+    Window().Control("ButtonM_FClr")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ButtonClear"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(fixture_->DisplayText(), QStringLiteral("1"));
+    QCOMPARE(Window().DisplayText(), QStringLiteral("1"));
   }
 
   // The face found for each key's font has every glyph of its caption, so no
   // caption shows boxes; the menu and the boxes, in the platform's fonts, may
   // draw on its fallback faces but must not show boxes either.
   void fontsHaveEveryGlyph() {
-    for (const QPushButton* button : fixture_->Client()->findChildren<QPushButton*>()) {
+    for (const QPushButton* button : Window().Client()->findChildren<QPushButton*>()) {
       const QString caption = button->text();
       const QFontInfo info(button->font());
       // One of the faces asked for, not whatever the system fell back on.
@@ -292,16 +282,13 @@ class WindowLayoutTest : public QObject {
                  qPrintable(caption + " lacks U+" + QString::number(c, 16).toUpper()));
       }
     }
-    TForm1& form = fixture_->Form();
+    TForm1& form = Window().Form();
     QVERIFY(DrawnWithRealGlyphs(form.File1->title(), form.MainMenu1->font()));
     QVERIFY(DrawnWithRealGlyphs(form.Exit1->text(), form.File1->font()));
     for (const std::string_view text : {dentaku::kRefusalText, dentaku::kRefusalCaption}) {
       QVERIFY(DrawnWithRealGlyphs(QString::fromUtf8(text), QApplication::font("QMessageBox")));
     }
   }
-
- private:
-  std::unique_ptr<WindowFixture> fixture_;
 };
 
 [[maybe_unused]] const bool kRegistered = RegisterWindowTest<WindowLayoutTest>();

@@ -4,13 +4,13 @@
 #include <QTest>
 
 #include "TestRunners.h"
-#include "WindowFixture.h"
+#include "WindowTest.h"
 #include "ui/WindowGeometry.h"
 #include "ui/WindowPlacement.h"
 
 using namespace dentaku::ui;
 
-class WindowPlacementTest : public QObject {
+class WindowPlacementTest : public WindowTest {
   Q_OBJECT
 
  private slots:
@@ -56,9 +56,7 @@ class WindowPlacementTest : public QObject {
   // The real window on whatever screen the test runs: wholly on the available
   // area, and at the designed place, or the nearest place that is.
   void windowOnItsScreen() {
-    WindowFixture fixture;
-    QVERIFY(fixture.Shown());
-    TForm1& form = fixture.Form();
+    TForm1& form = Window().Form();
     const QRect available = form.screen()->availableGeometry();
     const QRect frame = form.frameGeometry();
     QVERIFY2(available.contains(frame),

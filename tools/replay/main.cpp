@@ -8,21 +8,21 @@
 #include <string_view>
 
 #include "core/extended/FloatEnv.h"
+#include "core/keys/Controls.h"
 #include "tools/replay/ReplaySession.h"
 #include "tools/replay/Stdio.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: dentaku-replay [--help]\n"
+    "usage: dentaku-replay [--help | --controls]\n"
     "Runs the dentaku calculator core without a window. Reads one request per line\n"
     "from standard input and writes one line of JSON per request to standard output.\n"
+    "--controls writes the names of the calculator's controls instead, one per line,\n"
+    "in the order of their numbers (the first line is control 0), and exits.\n"
     "Requests:\n"
-    "  CONTROL       click a control: Button0..Button9, ButtonDot, ButtonMinPlus,\n"
-    "                ButtonPlus, ButtonMinus, ButtonKakeru, ButtonWaru, ButtonEq,\n"
-    "                ButtonSqrt, ButtonShisu, ButtonPI, ButtonClear, ButtonAllClear,\n"
-    "                ButtonM_A..ButtonM_F, ButtonMemAR..ButtonMemER, Button11,\n"
-    "                ButtonM_AClr..ButtonM_FClr, ButtonErrorClr, Button12\n"
+    "  CONTROL       click the control of that name (Button5, ButtonPlus, ButtonEq, ...;\n"
+    "                dentaku-replay --controls lists them all)\n"
     "  mark C        set the decimal separator to C\n"
     "  general X     GeneralText of the double X\n"
     "  pattern L     PatternText of the extended value L\n"
@@ -37,6 +37,17 @@ constexpr std::string_view kUsage =
     "not part of valid UTF-8 is written as \\ufffd (U+FFFD), one for each such byte,\n"
     "and control characters as \\u00XX.\n";
 
+// The core's table of controls, for scripts that click them: they keep no
+// list of their own.
+std::string ControlList() {
+  std::string list;
+  for (int i = 0; i < dentaku::kControlCount; ++i) {
+    list += dentaku::ControlName(static_cast<dentaku::Control>(i));
+    list += '\n';
+  }
+  return list;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +56,13 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
     std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
     return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--controls") {
+    const std::string list = ControlList();
+    return std::fwrite(list.data(), 1, list.size(), stdout) == list.size() &&
+                   std::fflush(stdout) == 0
+               ? 0
+               : 1;
   }
   if (argc > 1) {
     std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);

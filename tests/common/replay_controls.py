@@ -1,0 +1,41 @@
+"""The calculator's controls as the core's table lists them, read from the
+replay tool: `dentaku-replay --controls` writes one name a line, control 0
+first. The scripts keep no list of their own, so a control added, removed or
+renamed in the core reaches them, and one they cannot find stops them."""
+import os
+import shlex
+import subprocess
+import sys
+
+
+def fail(message):
+    sys.exit(f"{os.path.basename(sys.argv[0])}: {message}")
+
+
+def read_controls(command, needed=()):
+    """The names that COMMAND --controls writes, in order. COMMAND is the
+    tool's path, or the words that run it ("wine dentaku-replay.exe"). Exits
+    with a message when the tool does not run, lists no control, lists one
+    twice or lacks a name of `needed`."""
+    words = shlex.split(command) + ["--controls"]
+    try:
+        done = subprocess.run(words, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, check=False)
+    except OSError as error:
+        fail(f"cannot run {command}: {error}")
+    if done.returncode != 0:
+        fail(f"{' '.join(words)} exited with status {done.returncode}: "
+             + done.stderr.decode(errors="replace").strip())
+    try:
+        names = done.stdout.decode("ascii").splitlines()
+    except UnicodeDecodeError:
+        fail(f"{' '.join(words)} wrote no list of control names")
+    if not names or not all(name.isidentifier() for name in names):
+        fail(f"{' '.join(words)} wrote no list of control names: {done.stdout[:200]!r}")
+    twice = sorted({name for name in names if names.count(name) > 1})
+    if twice:
+        fail(f"{' '.join(words)} lists {', '.join(twice)} more than once")
+    missing = [name for name in needed if name not in names]
+    if missing:
+        fail(f"{' '.join(words)} lists no control {', '.join(missing)}")
+    return names
