@@ -133,14 +133,16 @@ phase "building dentaku"
 # --- Tests under Wine ----------------------------------------------------------
 # One Wine session for the whole run, started with no pipes attached: each
 # test program then starts in a twentieth of a second instead of bringing up
-# Wine's services again, whose processes would also hold ctest's pipes.
+# Wine's services again, whose processes would also hold ctest's pipes. It
+# starts on the virtual X server: the session's desktop takes its display
+# from there, and one started without it shows no window or box all along.
 # A session that an earlier run left in the build's prefix ends first.
 wineserver -k 2>/dev/null || true
 wineserver --wait
-(wineserver -p60 && wine cmd /c exit) </dev/null >/dev/null 2>&1 ||
-  { log "Wine does not start in $WINEPREFIX"; exit 1; }
-xvfb-run -a -s "-noreset -screen 0 1280x1024x24" \
-  ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+xvfb-run -a -s "-noreset -screen 0 1280x1024x24" sh -c '
+  (wineserver -p60 && wine cmd /c exit) </dev/null >/dev/null 2>&1 ||
+    { echo "windows-build: Wine does not start in $WINEPREFIX" >&2; exit 1; }
+  exec ctest --test-dir "$1" --output-on-failure --parallel "$2"' sh "$build" "$(nproc)"
 phase "the tests under Wine"
 
 # The digits must not depend on the system: each Windows dentaku-replay

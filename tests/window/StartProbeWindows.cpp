@@ -60,6 +60,29 @@ std::wstring CommandLine(int argc, wchar_t** argv) {
   return line;
 }
 
+// The probe's standard handles are those Wine made from the descriptors it
+// was started with, and a program the probe starts would be given them; a
+// Command Prompt or Explorer gives none of the sort. These make the probe's
+// handles what the user's starting point has (the probe reports through the
+// handle it saved at its start).
+void HoldNoStandardHandles() {
+  for (const DWORD which : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
+    SetStdHandle(which, nullptr);
+  }
+}
+
+bool HoldConsoleHandles() {
+  auto open = [](const wchar_t* name) {
+    return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                       nullptr, OPEN_EXISTING, 0, nullptr);
+  };
+  const HANDLE input = open(L"CONIN$");
+  const HANDLE output = open(L"CONOUT$");
+  if (input == INVALID_HANDLE_VALUE || output == INVALID_HANDLE_VALUE) return false;
+  return SetStdHandle(STD_INPUT_HANDLE, input) && SetStdHandle(STD_OUTPUT_HANDLE, output) &&
+         SetStdHandle(STD_ERROR_HANDLE, output);
+}
+
 struct Child {
   PROCESS_INFORMATION info{};
   bool started = false;
@@ -141,7 +164,7 @@ std::wstring ConsoleText() {
 
 int FromConsole(const std::wstring& expected, const std::wstring& command) {
   FreeConsole();
-  if (!AllocConsole()) return Fail(L"cannot open a console");
+  if (!AllocConsole() || !HoldConsoleHandles()) return Fail(L"cannot open a console");
   Child child;
   if (!Start(child, command, nullptr)) return Fail(L"cannot start " + command);
   const std::optional<DWORD> status = WaitForEnd(child, kPatienceMs);
@@ -198,6 +221,7 @@ HWND WindowOf(DWORD process, bool boxOnly) {
 
 int Detached(const std::wstring& command) {
   FreeConsole();
+  HoldNoStandardHandles();
   Child child;
   if (!Start(child, command, nullptr)) return Fail(L"cannot start " + command);
   for (DWORD waited = 0; waited < kPatienceMs; waited += 20) {
@@ -217,6 +241,7 @@ std::wstring TextOf(HWND window) {
 
 int Box(const std::wstring& expected, const std::wstring& command) {
   FreeConsole();
+  HoldNoStandardHandles();
   Child child;
   if (!Start(child, command, nullptr)) return Fail(L"cannot start " + command);
   HWND box = nullptr;
