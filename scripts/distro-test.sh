@@ -84,6 +84,10 @@ if [ -n "$debs" ] && ! compgen -G "$debs/*.deb" >/dev/null; then
 fi
 self="$(readlink -f "${BASH_SOURCE[0]}")"
 repo="${DISTRO_TEST_SOURCE:-$(git -C "$(dirname "$self")" rev-parse --show-toplevel)}"
+git -C "$repo" rev-parse --verify -q HEAD >/dev/null || {
+  echo "distro-test: $repo is no git repository with a commit to clone" >&2
+  exit 1
+}
 
 # The archive of this machine's release, and its security archive, as apt
 # knows them.
