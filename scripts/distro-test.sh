@@ -28,9 +28,16 @@ if [ "${1:-}" = --hook ]; then
   timings=()
   phase_name=
   phase() {
-    [ -z "$phase_name" ] || timings+=("$(printf '%-34s %6d s' "$phase_name" $((SECONDS - phase_start)))")
+    [ -z "$phase_name" ] || timings+=("$(printf '%-34s %6d s%s' "$phase_name" $((SECONDS - phase_start)) "${2:-}")")
     phase_name="$1" phase_start=$SECONDS
     [ -z "$1" ] || printf '\n==> %s (%s)\n' "$1" "$(date +%T)"
+  }
+  finish() {
+    local status=$?
+    umount "$root/dev/shm" || true
+    phase "" "$([ "$status" -eq 0 ] || echo "  (failed)")"
+    printf '\nTimings in the root:\n'
+    printf '  %s\n' "${timings[@]}"
   }
   # A clean environment, and the machine's proxy if it has one.
   inroot() {
@@ -42,7 +49,7 @@ if [ "${1:-}" = --hook ]; then
   # mmdebstrap binds the machine's own /dev/shm; the tests get one of their
   # own (its /proc, /sys, /dev, /tmp and /run serve as they are).
   mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
-  trap 'umount "$root/dev/shm"' EXIT
+  trap finish EXIT
 
   phase "git clone"
   git clone --quiet --no-hardlinks "$DISTRO_TEST_REPO" "$root/src/dentaku"
@@ -58,9 +65,6 @@ if [ "${1:-}" = --hook ]; then
     phase "scripts/package-test.sh --here"
     inroot "cd /src/dentaku && DEB_BUILD_OPTIONS='$DISTRO_TEST_DEB_OPTIONS' scripts/package-test.sh --here"
   fi
-  phase ""
-  printf '\nTimings in the root:\n'
-  printf '  %s\n' "${timings[@]}"
   exit 0
 fi
 
