@@ -129,6 +129,13 @@ printf '  %s\n' "${sources[@]}"
 echo "source: $repo at $(git -C "$repo" rev-parse --short HEAD) ($(git -C "$repo" log -1 --format=%s | cut -c1-60))"
 export DISTRO_TEST_SELF="$self" DISTRO_TEST_REPO="$repo" DISTRO_TEST_DEBS="$debs"
 export DISTRO_TEST_DEB_OPTIONS="${DISTRO_TEST_DEB_OPTIONS:-nocheck parallel=$(nproc)}"
+# On a tmpfs the root's few GB are written without waiting for the disk and
+# go at once: mmdebstrap makes it in /dev/shm where memory is to spare.
+available_kib="$(sed -n 's/^MemAvailable: *\([0-9]*\) kB$/\1/p' /proc/meminfo)"
+if [ -z "${TMPDIR:-}" ] && [ "${available_kib:-0}" -ge $((8 * 1024 * 1024)) ] \
+    && findmnt -n -t tmpfs /dev/shm >/dev/null; then
+  export TMPDIR=/dev/shm
+fi
 # The root is thrown away: dpkg need not sync every file it unpacks.
 status=0
 mmdebstrap --mode=unshare --variant=apt --include=autopkgtest,git,ca-certificates \
