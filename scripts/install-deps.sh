@@ -1,24 +1,21 @@
 #!/usr/bin/env bash
-# Installs what dentaku needs to build, test and run on Debian 12 and 13.
-# Package names are those both releases have (no version suffix where an
-# unversioned package exists; libgl-dev rather than the transitional
-# libgl1-mesa-dev, pkgconf rather than the transitional pkg-config).
-# Does nothing unless run as root; otherwise the packages must be there.
+# Installs what dentaku needs to build, test and run on Debian 12 and 13: the
+# Build-Depends of debian/control, with the developer's tools that the package
+# build does not use (benchmarks, fuzzing, start-up timing) under the build
+# profile pkg.dentaku.devel. As root it installs them; otherwise it names
+# what is missing and leaves the rest to the build.
 set -euo pipefail
-packages=(
-  build-essential cmake ninja-build pkgconf python3
-  googletest libgtest-dev libbenchmark-dev libmpfr-dev
-  qt6-base-dev libgl-dev libxcb1-dev libxcb-xkb-dev fonts-ipafont-gothic
-  qt6-wayland qt6-translations-l10n
-  xvfb xauth xdotool time locales-all
-  dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
-  fontconfig fonts-dejavu-core man-db desktop-file-utils appstream librsvg2-bin
-  clang libclang-rt-dev
-)
+cd "$(dirname "$0")/.."
+profile=pkg.dentaku.devel
 if [ "$(id -u)" -ne 0 ]; then
-  echo "install-deps: not root, assuming these are installed: ${packages[*]}" >&2
+  if ! command -v dpkg-checkbuilddeps >/dev/null; then
+    echo "install-deps: not root and no dpkg-checkbuilddeps (dpkg-dev): assuming the" \
+         "Build-Depends of debian/control (profile $profile) are installed" >&2
+  elif ! dpkg-checkbuilddeps -P "$profile" debian/control; then
+    echo "install-deps: not root: as root, run: apt-get build-dep -P $profile ./" >&2
+  fi
   exit 0
 fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
-apt-get install -y --no-install-recommends "${packages[@]}"
+apt-get build-dep -y --no-install-recommends -P "$profile" ./

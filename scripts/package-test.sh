@@ -1,34 +1,30 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the committed tree the standard way, checks it
-# with lintian and the desktop validators, installs it with apt-get, starts the
-# installed program under a virtual X server until its window shows, and
-# removes the package again. Run as root on Debian 12 or 13.
-# usage: scripts/package-test.sh [OUTPUT_DIR]   (the .deb is kept there if given)
+# Builds the Debian package (source and binary) from the committed tree the
+# standard way, checks it with lintian and the desktop validators, and runs
+# its autopkgtest tests (debian/tests) on it installed: in a fresh root of
+# this machine's release (scripts/distro-test.sh --debs), so that this machine
+# is left as it was, or with --here on this system itself (a throwaway root).
+# Run as root on Debian 12 or 13; DEB_BUILD_OPTIONS passes through (by
+# default the build runs the test suite).
+# usage: scripts/package-test.sh [--here] [OUTPUT_DIR]   (the .deb is kept there if given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 src=$PWD
-title='電卓（Tavelo）2006'
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
+here=no
+[ "${1:-}" != --here ] || { here=yes; shift; }
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "package-test: needs root (apt-get build-dep, install and remove)" >&2
+  echo "package-test: needs root (apt-get build-dep; the tests install the package)" >&2
   exit 1
 fi
-
-if dpkg -s dentaku >/dev/null 2>&1; then
-  echo "package-test: dentaku is installed already; it would be replaced and removed" >&2
+if [ "$here" = yes ] && dpkg -s dentaku >/dev/null 2>&1; then
+  echo "package-test: dentaku is installed already; the tests would replace it" >&2
   exit 1
 fi
 
 work=$(mktemp -d)
-installed=no
-cleanup() {
-  status=$?
-  if [ "$installed" = yes ]; then apt-get purge -y dentaku >/dev/null 2>&1 || true; fi
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 phase() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
@@ -41,18 +37,20 @@ git -C "$src" archive HEAD | tar -x -C "$tree"
 
 phase "build dependencies and packaging tools"
 apt-get update -qq
-apt-get install -y --no-install-recommends \
-  dpkg-dev debhelper lintian desktop-file-utils appstream xvfb xauth xdotool >/dev/null
+apt-get install -y -q --no-install-recommends dpkg-dev lintian desktop-file-utils appstream >/dev/null
 (cd "$tree" && apt-get build-dep -y -q --no-install-recommends ./ | sed '/^(Reading database/d')
 
-phase "dpkg-buildpackage -b -us -uc (runs the test suite)"
-(cd "$tree" && DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -b -us -uc)
+phase "dpkg-buildpackage -us -uc"
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$(nproc)}"
+echo "DEB_BUILD_OPTIONS=$DEB_BUILD_OPTIONS"
+(cd "$tree" && dpkg-buildpackage -us -uc)
 deb=$(ls "$work"/dentaku_"$version"_*.deb)
-echo "built $(basename "$deb")"
+changes=$(ls "$work"/dentaku_"$version"_*.changes)
+echo "built $(cd "$work" && ls dentaku_"$version"[._]*)"
 
 phase "lintian"
-lintian --info --display-info --fail-on error,warning "$deb"
-echo "lintian: no error, no warning"
+lintian --info --display-info --fail-on error,warning "$changes"
+echo "lintian: no error, no warning (source and binary)"
 
 phase "contents"
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|')
@@ -83,51 +81,18 @@ dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
 sh tests/packaging/validate-metainfo.sh appstreamcli "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
 
-phase "apt-get install ./$(basename "$deb")"
-# From here on the trap purges it, also after a half-finished install.
-installed=yes
-(cd "$work" && apt-get install -y -q "./$(basename "$deb")" | sed '/^(Reading database/d')
-[ "$(dpkg -S /usr/bin/dentaku)" = "dentaku: /usr/bin/dentaku" ]
-answer=$(env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/dentaku --version)
-[ "$answer" = "dentaku ${version%%-*}" ] || { echo "--version says: $answer" >&2; exit 1; }
-echo "$answer"
-/usr/bin/dentaku --help >/dev/null
-
-phase "the installed program's window"
-cat > "$work/start.sh" <<'START'
-#!/bin/sh
-# Starts the program, waits for its window and prints that window's title.
-/usr/bin/dentaku 2>"$1" &
-pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
-status=1
-if [ -n "$window" ]; then
-  xdotool getwindowname "$window"
-  status=0
+if [ "$here" = yes ]; then
+  phase "autopkgtest (installs the package here)"
+  apt-get install -y -q --no-install-recommends autopkgtest >/dev/null
+  autopkgtest --no-built-binaries "$deb" "$tree" -- null
+else
+  # shellcheck source=/dev/null
+  release="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+  phase "autopkgtest in a fresh $release root"
+  mkdir "$work/debs"
+  cp "$deb" "$work/debs/"
+  scripts/distro-test.sh --debs "$work/debs" "$release"
 fi
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
-exit $status
-START
-shown=$(xvfb-run -a -s "-screen 0 1024x768x24" sh "$work/start.sh" "$work/stderr") || {
-  echo "no window appeared; the program wrote:" >&2
-  cat "$work/stderr" >&2
-  exit 1
-}
-if [ "$shown" != "$title" ]; then
-  echo "window title is '$shown', expected '$title'" >&2
-  exit 1
-fi
-echo "the window of /usr/bin/dentaku appeared, titled $shown"
-
-phase "apt-get purge dentaku"
-apt-get purge -y -q dentaku | sed '/^(Reading database/d'
-installed=no
-if [ -e /usr/bin/dentaku ] || dpkg -s dentaku >/dev/null 2>&1; then
-  echo "dentaku is still installed" >&2
-  exit 1
-fi
-echo "removed"
 
 if [ $# -ge 1 ]; then
   mkdir -p "$1"

@@ -19,7 +19,7 @@ if [ -n "$problems" ]; then
   exit 1
 fi
 # A failure with no such line (a file it could not read) fails too.
-if [ "$status" -ne 0 ] && ! printf '%s\n' "$out" | grep -q ': url-homepage-missing$'; then
+if [ "$status" -ne 0 ] && { [ "$no_homepage" = 0 ] || ! printf '%s\n' "$out" | grep -q ': url-homepage-missing$'; }; then
   exit 1
 fi
 exit 0
