@@ -119,9 +119,10 @@ for option in Acquire::http::Proxy Acquire::https::Proxy Acquire::Check-Valid-Un
   while read -r line; do aptopts+=(--aptopt="$line"); done < <(apt-config dump --no-empty "$option")
 done
 
-command -v mmdebstrap >/dev/null || {
-  echo "distro-test: installing mmdebstrap"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends mmdebstrap
+# Its unshare mode maps the root's users with newuidmap (uidmap).
+command -v mmdebstrap >/dev/null && command -v newuidmap >/dev/null || {
+  echo "distro-test: installing mmdebstrap and uidmap"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends mmdebstrap uidmap
 }
 
 echo "distro-test: $suite${debs:+, the autopkgtest tests of $debs}, from:"
