@@ -38,6 +38,13 @@ TForm1::TForm1(const std::string& programPath, QWidget* parent)
   KeepOnScreen(this, QPoint(kWindowLeft, kWindowTop));
 
   registerFields_ = {EditMemA, EditMemB, EditMemC, EditMemD, EditMemE, EditMemF};
+  // The keys bear the core's names for their controls.
+  for (int i = 0; i < dentaku::kControlCount; ++i) {
+    const std::string_view name = dentaku::ControlName(static_cast<dentaku::Control>(i));
+    keys_[i] = client->findChild<QPushButton*>(
+        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+        Qt::FindDirectChildrenOnly);
+  }
   MirrorState();
 }
 
@@ -46,6 +53,7 @@ TForm1::~TForm1() = default;
 void TForm1::ShowBox(const dentaku::MessageBox& box) {
   // The box must find the window showing what the key has done so far.
   MirrorState();
+  if (box.kind == dentaku::BoxKind::Error) keyFailed_ = true;
   ShowMessageBox(this, box);
 }
 
@@ -59,8 +67,13 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::ClickKey(dentaku::Control control) {
+  const dentaku::CalcState& state = calculator_.State();
+  const bool errorClrWasShown = state.ButtonErrorClrVisible;
+  const bool button12WasShown = state.Button12Visible;
+  keyFailed_ = false;
   calculator_.Click(control);
   MirrorState();
+  AnnounceKey(control, errorClrWasShown, button12WasShown);
 }
 
 void TForm1::MirrorState() {

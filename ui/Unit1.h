@@ -12,6 +12,7 @@
 #include "core/keys/Calculator.h"
 #include "core/keys/Controls.h"
 #include "core/keys/WindowOps.h"
+#include "ui/Announcer.h"
 #include "ui/ReadOnlyFieldAccessible.h"
 
 class QAction;
@@ -141,8 +142,12 @@ class TForm1 : public QMainWindow, public dentaku::WindowOps {
   void CreateMenu();
   void SetFocusOrder();
 
-  // Runs the key of `control` in the core and shows its outcome.
+  // Runs the key of `control` in the core, shows its outcome and tells a
+  // screen reader what it did.
   void ClickKey(dentaku::Control control);
+  // What a screen reader hears after the key of `control`
+  // (Unit1Announcements.cpp), given which overlays were shown before it.
+  void AnnounceKey(dentaku::Control control, bool errorClrWasShown, bool button12WasShown);
   // Brings the fields and overlays in line with the core's state.
   void MirrorState();
   void MirrorText(QLineEdit* field, std::string_view text);
@@ -152,4 +157,8 @@ class TForm1 : public QMainWindow, public dentaku::WindowOps {
   dentaku::ui::ReadOnlyFieldAccessibility fieldAccessibility_;
   dentaku::Calculator calculator_;
   std::array<QLineEdit*, dentaku::kRegisterCount> registerFields_{};
+  std::array<QPushButton*, dentaku::kControlCount> keys_{};  // by control
+  dentaku::ui::Announcer announcer_{this};
+  // Whether the key being run ended in the error dialog.
+  bool keyFailed_ = false;
 };

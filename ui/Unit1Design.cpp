@@ -21,22 +21,27 @@ struct ControlDesign {
   QRect geometry;
   const char* text;  // caption or start text
   void (TForm1::*click)();
+  // The name assistive technology reads, in words, where the caption is a
+  // sign a speech engine cannot say or does not tell the keys apart; null
+  // where the caption says it.
+  const char* spokenName;
 };
 
 constexpr ControlDesign Key(const char* name, QPushButton* TForm1::*button, int left, int top,
                             int width, int height, const char* caption,
-                            void (TForm1::*click)()) {
-  return {name, button, nullptr, QRect(left, top, width, height), caption, click};
+                            void (TForm1::*click)(), const char* spokenName = nullptr) {
+  return {name, button, nullptr, QRect(left, top, width, height), caption, click, spokenName};
 }
 
 constexpr ControlDesign Field(const char* name, QLineEdit* TForm1::*edit, int left, int top,
-                              int width, int height) {
-  return {name, nullptr, edit, QRect(left, top, width, height), "0", nullptr};
+                              int width, int height, const char* spokenName) {
+  return {name, nullptr, edit, QRect(left, top, width, height), "0", nullptr, spokenName};
 }
 
 // In creation order, which is also the stacking order.
 const ControlDesign kControls[] = {
-    Key("ButtonClear", &TForm1::ButtonClear, 200, 160, 65, 25, "Clear", &TForm1::ButtonClearClick),
+    Key("ButtonClear", &TForm1::ButtonClear, 200, 160, 65, 25, "Clear", &TForm1::ButtonClearClick,
+        "クリア"),
     Key("Button1", &TForm1::Button1, 0, 96, 41, 25, "1", &TForm1::Button1Click),
     Key("Button2", &TForm1::Button2, 48, 96, 41, 25, "2", &TForm1::Button2Click),
     Key("Button3", &TForm1::Button3, 96, 96, 41, 25, "3", &TForm1::Button3Click),
@@ -47,85 +52,72 @@ const ControlDesign kControls[] = {
     Key("Button8", &TForm1::Button8, 48, 32, 41, 25, "8", &TForm1::Button8Click),
     Key("Button9", &TForm1::Button9, 96, 32, 41, 25, "9", &TForm1::Button9Click),
     Key("Button0", &TForm1::Button0, 0, 128, 41, 25, "0", &TForm1::Button0Click),
-    Field("Edit1", &TForm1::Edit1, 0, 0, 249, 24),
-    Key("ButtonEq", &TForm1::ButtonEq, 0, 160, 185, 25, "=", &TForm1::ButtonEqClick),
-    Key("ButtonPlus", &TForm1::ButtonPlus, 144, 128, 41, 25, "＋", &TForm1::ButtonPlusClick),
+    Field("Edit1", &TForm1::Edit1, 0, 0, 249, 24, "表示"),
+    Key("ButtonEq", &TForm1::ButtonEq, 0, 160, 185, 25, "=", &TForm1::ButtonEqClick, "イコール"),
+    Key("ButtonPlus", &TForm1::ButtonPlus, 144, 128, 41, 25, "＋", &TForm1::ButtonPlusClick,
+        "プラス"),
     Key("ButtonAllClear", &TForm1::ButtonAllClear, 200, 128, 65, 25, "AllClear",
-        &TForm1::ButtonAllClearClick),
-    Key("ButtonMinus", &TForm1::ButtonMinus, 144, 96, 41, 25, "－", &TForm1::ButtonMinusClick),
-    Key("ButtonKakeru", &TForm1::ButtonKakeru, 144, 64, 41, 25, "×", &TForm1::ButtonKakeruClick),
-    Key("ButtonWaru", &TForm1::ButtonWaru, 144, 32, 41, 25, "÷", &TForm1::ButtonWaruClick),
-    Key("ButtonDot", &TForm1::ButtonDot, 48, 128, 41, 25, "．", &TForm1::ButtonDotClick),
+        &TForm1::ButtonAllClearClick, "オールクリア"),
+    Key("ButtonMinus", &TForm1::ButtonMinus, 144, 96, 41, 25, "－", &TForm1::ButtonMinusClick,
+        "マイナス"),
+    Key("ButtonKakeru", &TForm1::ButtonKakeru, 144, 64, 41, 25, "×", &TForm1::ButtonKakeruClick,
+        "かける"),
+    Key("ButtonWaru", &TForm1::ButtonWaru, 144, 32, 41, 25, "÷", &TForm1::ButtonWaruClick, "わる"),
+    Key("ButtonDot", &TForm1::ButtonDot, 48, 128, 41, 25, "．", &TForm1::ButtonDotClick, "小数点"),
     Key("ButtonMinPlus", &TForm1::ButtonMinPlus, 96, 128, 41, 25, "+/-",
-        &TForm1::ButtonMinPlusClick),
-    Key("ButtonSqrt", &TForm1::ButtonSqrt, 200, 32, 41, 25, "√", &TForm1::ButtonSqrtClick),
-    Key("ButtonShisu", &TForm1::ButtonShisu, 200, 64, 41, 25, "e^x", &TForm1::ButtonShisuClick),
-    Key("ButtonPI", &TForm1::ButtonPI, 200, 96, 41, 25, "π", &TForm1::ButtonPIClick),
-    Field("EditMemA", &TForm1::EditMemA, 352, 0, 265, 24),
+        &TForm1::ButtonMinPlusClick, "符号反転"),
+    Key("ButtonSqrt", &TForm1::ButtonSqrt, 200, 32, 41, 25, "√", &TForm1::ButtonSqrtClick,
+        "ルート"),
+    Key("ButtonShisu", &TForm1::ButtonShisu, 200, 64, 41, 25, "e^x", &TForm1::ButtonShisuClick,
+        "eのx乗"),
+    Key("ButtonPI", &TForm1::ButtonPI, 200, 96, 41, 25, "π", &TForm1::ButtonPIClick, "円周率"),
+    Field("EditMemA", &TForm1::EditMemA, 352, 0, 265, 24, "メモリA"),
     Key("ButtonM_AClr", &TForm1::ButtonM_AClr, 616, 0, 57, 25, "Clear A",
-        &TForm1::ButtonM_AClrClick),
-    Key("ButtonMemAR", &TForm1::ButtonMemAR, 288, 0, 25, 25, "<-", &TForm1::ButtonMemARClick),
-    Field("EditMemB", &TForm1::EditMemB, 352, 32, 265, 24),
+        &TForm1::ButtonM_AClrClick, "メモリAをクリア"),
+    Key("ButtonMemAR", &TForm1::ButtonMemAR, 288, 0, 25, 25, "<-", &TForm1::ButtonMemARClick,
+        "メモリAを呼び出す"),
+    Field("EditMemB", &TForm1::EditMemB, 352, 32, 265, 24, "メモリB"),
     Key("ButtonM_BClr", &TForm1::ButtonM_BClr, 616, 32, 57, 25, "Clear B",
-        &TForm1::ButtonM_BClrClick),
-    Key("ButtonM_A", &TForm1::ButtonM_A, 328, 0, 25, 25, "A", &TForm1::ButtonM_AClick),
-    Key("ButtonM_B", &TForm1::ButtonM_B, 328, 32, 25, 25, "B", &TForm1::ButtonM_BClick),
-    Key("ButtonMemBR", &TForm1::ButtonMemBR, 288, 32, 25, 25, "<-", &TForm1::ButtonMemBRClick),
-    Key("ButtonMemCR", &TForm1::ButtonMemCR, 288, 64, 25, 25, "<-", &TForm1::ButtonMemCRClick),
-    Key("ButtonMemDR", &TForm1::ButtonMemDR, 288, 96, 25, 25, "<-", &TForm1::ButtonMemDRClick),
-    Key("ButtonMemER", &TForm1::ButtonMemER, 288, 128, 25, 25, "<-", &TForm1::ButtonMemERClick),
-    Key("Button11", &TForm1::Button11, 288, 160, 25, 25, "<-", &TForm1::Button11Click),
-    Key("ButtonM_C", &TForm1::ButtonM_C, 328, 64, 25, 25, "C", &TForm1::ButtonM_CClick),
-    Key("ButtonM_D", &TForm1::ButtonM_D, 328, 96, 25, 25, "D", &TForm1::ButtonM_DClick),
-    Key("ButtonM_E", &TForm1::ButtonM_E, 328, 128, 25, 25, "E", &TForm1::ButtonM_EClick),
-    Key("ButtonM_F", &TForm1::ButtonM_F, 328, 160, 25, 25, "F", &TForm1::ButtonM_FClick),
-    Field("EditMemC", &TForm1::EditMemC, 352, 64, 265, 24),
-    Field("EditMemD", &TForm1::EditMemD, 352, 96, 265, 24),
-    Field("EditMemE", &TForm1::EditMemE, 352, 128, 265, 24),
-    Field("EditMemF", &TForm1::EditMemF, 352, 160, 265, 24),
+        &TForm1::ButtonM_BClrClick, "メモリBをクリア"),
+    Key("ButtonM_A", &TForm1::ButtonM_A, 328, 0, 25, 25, "A", &TForm1::ButtonM_AClick,
+        "メモリAに記憶"),
+    Key("ButtonM_B", &TForm1::ButtonM_B, 328, 32, 25, 25, "B", &TForm1::ButtonM_BClick,
+        "メモリBに記憶"),
+    Key("ButtonMemBR", &TForm1::ButtonMemBR, 288, 32, 25, 25, "<-", &TForm1::ButtonMemBRClick,
+        "メモリBを呼び出す"),
+    Key("ButtonMemCR", &TForm1::ButtonMemCR, 288, 64, 25, 25, "<-", &TForm1::ButtonMemCRClick,
+        "メモリCを呼び出す"),
+    Key("ButtonMemDR", &TForm1::ButtonMemDR, 288, 96, 25, 25, "<-", &TForm1::ButtonMemDRClick,
+        "メモリDを呼び出す"),
+    Key("ButtonMemER", &TForm1::ButtonMemER, 288, 128, 25, 25, "<-", &TForm1::ButtonMemERClick,
+        "メモリEを呼び出す"),
+    Key("Button11", &TForm1::Button11, 288, 160, 25, 25, "<-", &TForm1::Button11Click,
+        "メモリFを呼び出す"),
+    Key("ButtonM_C", &TForm1::ButtonM_C, 328, 64, 25, 25, "C", &TForm1::ButtonM_CClick,
+        "メモリCに記憶"),
+    Key("ButtonM_D", &TForm1::ButtonM_D, 328, 96, 25, 25, "D", &TForm1::ButtonM_DClick,
+        "メモリDに記憶"),
+    Key("ButtonM_E", &TForm1::ButtonM_E, 328, 128, 25, 25, "E", &TForm1::ButtonM_EClick,
+        "メモリEに記憶"),
+    Key("ButtonM_F", &TForm1::ButtonM_F, 328, 160, 25, 25, "F", &TForm1::ButtonM_FClick,
+        "メモリFに記憶"),
+    Field("EditMemC", &TForm1::EditMemC, 352, 64, 265, 24, "メモリC"),
+    Field("EditMemD", &TForm1::EditMemD, 352, 96, 265, 24, "メモリD"),
+    Field("EditMemE", &TForm1::EditMemE, 352, 128, 265, 24, "メモリE"),
+    Field("EditMemF", &TForm1::EditMemF, 352, 160, 265, 24, "メモリF"),
     Key("ButtonM_CClr", &TForm1::ButtonM_CClr, 616, 64, 57, 25, "Clear C",
-        &TForm1::ButtonM_CClrClick),
+        &TForm1::ButtonM_CClrClick, "メモリCをクリア"),
     Key("ButtonM_DClr", &TForm1::ButtonM_DClr, 616, 96, 57, 25, "Clear D",
-        &TForm1::ButtonM_DClrClick),
+        &TForm1::ButtonM_DClrClick, "メモリDをクリア"),
     Key("ButtonM_EClr", &TForm1::ButtonM_EClr, 616, 128, 57, 25, "Clear E",
-        &TForm1::ButtonM_EClrClick),
+        &TForm1::ButtonM_EClrClick, "メモリEをクリア"),
     Key("ButtonM_FClr", &TForm1::ButtonM_FClr, 616, 160, 57, 25, "Clear F",
-        &TForm1::ButtonM_FClrClick),
+        &TForm1::ButtonM_FClrClick, "メモリFをクリア"),
     Key("ButtonErrorClr", &TForm1::ButtonErrorClr, 0, 0, 673, 185, "０で割れないエラー",
-        &TForm1::ButtonErrorClrClick),
-    Key("Button12", &TForm1::Button12, 0, 0, 673, 185, "不明なエラー", &TForm1::Button12Click),
+        &TForm1::ButtonErrorClrClick, "エラー表示：０で割れないエラー（クリックでリセット）"),
+    Key("Button12", &TForm1::Button12, 0, 0, 673, 185, "不明なエラー", &TForm1::Button12Click,
+        "エラー表示：不明なエラー（クリックでリセット）"),
 };
-
-// Names for assistive technology where the captions alone do not tell the
-// keys apart.
-struct AccessibleName {
-  QPushButton* TForm1::*button;
-  const char* name;
-};
-
-const AccessibleName kAccessibleNames[] = {
-    {&TForm1::ButtonMemAR, "メモリAを呼び出す"},
-    {&TForm1::ButtonMemBR, "メモリBを呼び出す"},
-    {&TForm1::ButtonMemCR, "メモリCを呼び出す"},
-    {&TForm1::ButtonMemDR, "メモリDを呼び出す"},
-    {&TForm1::ButtonMemER, "メモリEを呼び出す"},
-    {&TForm1::Button11, "メモリFを呼び出す"},
-    {&TForm1::ButtonM_A, "メモリAに記憶"},
-    {&TForm1::ButtonM_B, "メモリBに記憶"},
-    {&TForm1::ButtonM_C, "メモリCに記憶"},
-    {&TForm1::ButtonM_D, "メモリDに記憶"},
-    {&TForm1::ButtonM_E, "メモリEに記憶"},
-    {&TForm1::ButtonM_F, "メモリFに記憶"},
-    {&TForm1::ButtonM_AClr, "メモリAをクリア"},
-    {&TForm1::ButtonM_BClr, "メモリBをクリア"},
-    {&TForm1::ButtonM_CClr, "メモリCをクリア"},
-    {&TForm1::ButtonM_DClr, "メモリDをクリア"},
-    {&TForm1::ButtonM_EClr, "メモリEをクリア"},
-    {&TForm1::ButtonM_FClr, "メモリFをクリア"},
-    {&TForm1::ButtonErrorClr, "エラー表示：０で割れないエラー（クリックでリセット）"},
-    {&TForm1::Button12, "エラー表示：不明なエラー（クリックでリセット）"},
-};
-
 
 QPushButton* CreateKey(const ControlDesign& design, QWidget* client, ButtonKeys* keys) {
   auto* button = new QPushButton(QString::fromUtf8(design.text), client);
@@ -166,16 +158,10 @@ void TForm1::CreateControls(QWidget* client) {
     }
     widget->setObjectName(QString::fromLatin1(design.name));
     widget->setGeometry(design.geometry);
+    if (design.spokenName != nullptr) {
+      widget->setAccessibleName(QString::fromUtf8(design.spokenName));
+    }
   }
-  for (const AccessibleName& entry : kAccessibleNames) {
-    (this->*entry.button)->setAccessibleName(QString::fromUtf8(entry.name));
-  }
-  const char* const registerLetters = "ABCDEF";
-  QLineEdit* const fields[] = {EditMemA, EditMemB, EditMemC, EditMemD, EditMemE, EditMemF};
-  for (int i = 0; i < dentaku::kRegisterCount; ++i) {
-    fields[i]->setAccessibleName(QStringLiteral("メモリ") + QChar::fromLatin1(registerLetters[i]));
-  }
-  Edit1->setAccessibleName(QStringLiteral("表示"));
 
   ButtonErrorClr->setFont(CalculatorFont(dentaku::ui::kOverlayErrorClrFontPixels));
   Button12->setFont(CalculatorFont(dentaku::ui::kOverlay12FontPixels));

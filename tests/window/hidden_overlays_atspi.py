@@ -41,20 +41,20 @@ def press_hidden(window, name, display, expected):
 
 def checks(app):
     window = Window(wait_for_controls(app, [
-        "表示", "1", "2", "3", "4", "＋", "=", "÷", "0", "+/-",
+        "表示", "1", "2", "3", "4", "プラス", "イコール", "わる", "0", "符号反転",
         DIVISION_OVERLAY, BROKEN_ENTRY_OVERLAY]))
     display = window.field("表示")
 
-    for key in ["1", "2", "3", "＋", "4"]:
+    for key in ["1", "2", "3", "プラス", "4"]:
         window.click(key)
     wait_text(display, "4", "display after 1 2 3 ＋ 4")
     press_hidden(window, DIVISION_OVERLAY, display, "4")
     press_hidden(window, BROKEN_ENTRY_OVERLAY, display, "4")
-    window.click("=")
+    window.click("イコール")
     wait_text(display, "127", "display after =: the calculation went on")
 
     # Shown, the overlay is a key like any other: its press resets.
-    for key in ["÷", "0", "="]:
+    for key in ["わる", "0", "イコール"]:
         window.click(key)
     overlay = window.control(DIVISION_OVERLAY, Atspi.Role.PUSH_BUTTON)
     if not wait_for_state(overlay, Atspi.StateType.SHOWING,
@@ -65,7 +65,7 @@ def checks(app):
     overlay.clear_cache()
     if overlay.get_state_set().contains(Atspi.StateType.SHOWING):
         fail("the division-by-zero overlay is still shown after its press")
-    for key in ["2", "＋", "3", "="]:
+    for key in ["2", "プラス", "3", "イコール"]:
         window.click(key)
     wait_text(display, "5", "display after 2 ＋ 3 =")
 

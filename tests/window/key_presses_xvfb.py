@@ -63,14 +63,14 @@ def count(display, digit, what, expected):
 
 
 def checks(app, app_pid):
-    window = Window(wait_for_controls(app, ["表示", "1", "2", "AllClear"]))
+    window = Window(wait_for_controls(app, ["表示", "1", "2", "オールクリア"]))
     display = window.field("表示")
 
     focus_key(app_pid, window, "1")
     xdotool("key", "--delay", "1", "--repeat", str(PRESSES), "space")
     count(display, "1", "%d presses of Space at 1 ms" % PRESSES, PRESSES)
 
-    window.click("AllClear")
+    window.click("オールクリア")
     focus_key(app_pid, window, "2")
     xdotool("keydown", "space")
     time.sleep(HOLD_SECONDS)
@@ -81,7 +81,7 @@ def checks(app, app_pid):
     count(display, "2", "one more press after the hold", 2)
 
     # Held while the focus moves to another key: that key is not pressed.
-    window.click("AllClear")
+    window.click("オールクリア")
     focus_key(app_pid, window, "1")
     xdotool("keydown", "space")
     time.sleep(1.0)

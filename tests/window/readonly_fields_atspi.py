@@ -56,8 +56,8 @@ def checks(app):
     display_name = "表示"
     register_a = "メモリA"
     window = Window(wait_for_controls(app, [
-        display_name, register_a, "1", "2", "3", "＋", "=",
-        "メモリAに記憶", "メモリAを呼び出す", "メモリAをクリア", "AllClear"]))
+        display_name, register_a, "1", "2", "3", "プラス", "イコール",
+        "メモリAに記憶", "メモリAを呼び出す", "メモリAをクリア", "オールクリア"]))
     display = window.field(display_name)
     memory_a = window.field(register_a)
 
@@ -71,11 +71,11 @@ def checks(app):
         window.click(key)
     wait_text(display, "123", "display after 1 2 3")
     attempt_writes(display, "5", "display", "123")
-    for key in ["＋", "1"]:
+    for key in ["プラス", "1"]:
         window.click(key)
     wait_text(display, "1", "display after ＋ 1")
     attempt_writes(display, "9", "display in the second operand", "1")
-    window.click("=")
+    window.click("イコール")
     wait_text(display, "124", "display after =")
 
     # A register: store, a write, recall must bring back the stored text.
@@ -85,14 +85,14 @@ def checks(app):
     # Storing the same text again changes nothing in the calculator.
     window.click("メモリAに記憶")
     wait_text(memory_a, "124", "register A after storing the same text")
-    window.click("AllClear")
+    window.click("オールクリア")
     wait_text(display, "0", "display after AllClear")
     wait_text(memory_a, "124", "register A after AllClear")
     window.click("メモリAを呼び出す")
     wait_text(display, "124", "display after recall of A")
-    window.click("＋")
+    window.click("プラス")
     window.click("1")
-    window.click("=")
+    window.click("イコール")
     wait_text(display, "125", "display after recall ＋ 1 =")
 
     # Clear A, then a write: the field must keep the calculator's text.
