@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include "ui/AppIcon.h"
 #include "ui/Dialogs.h"
@@ -67,6 +68,11 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::ClickKey(dentaku::Control control) {
+  // One key at a time: while a key's box is open, a press that still comes
+  // (an assistive tool's action, a press animation ending) is refused, as
+  // the box refuses the mouse and the keyboard.
+  if (keyRunning_) return;
+  const QScopedValueRollback running(keyRunning_, true);
   const dentaku::CalcState& state = calculator_.State();
   const bool errorClrWasShown = state.ButtonErrorClrVisible;
   const bool button12WasShown = state.Button12Visible;
@@ -99,5 +105,9 @@ void TForm1::MirrorText(QLineEdit* field, std::string_view text) {
   // written, so that a text put there by any other path never survives.
   const QString calculatorText =
       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  if (field->text() != calculatorText) field->setText(calculatorText);
+  if (field->text() == calculatorText) return;
+  field->setText(calculatorText);
+  // A field shows the start of its text, as a Windows edit field does: a long
+  // entry must not hide its sign.
+  field->setCursorPosition(0);
 }

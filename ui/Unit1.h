@@ -161,4 +161,5 @@ class TForm1 : public QMainWindow, public dentaku::WindowOps {
   dentaku::ui::Announcer announcer_{this};
   // Whether the key being run ended in the error dialog.
   bool keyFailed_ = false;
+  bool keyRunning_ = false;
 };

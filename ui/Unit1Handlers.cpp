@@ -46,4 +46,7 @@ void TForm1::ButtonM_EClrClick() { ClickKey(Control::ButtonM_EClr); }
 void TForm1::ButtonM_FClrClick() { ClickKey(Control::ButtonM_FClr); }
 void TForm1::ButtonErrorClrClick() { ClickKey(Control::ButtonErrorClr); }
 void TForm1::Button12Click() { ClickKey(Control::Button12); }
-void TForm1::Exit1Click() { calculator_.Exit(); }
+void TForm1::Exit1Click() {
+  // Not while a key's box is open, which keeps the window from its menu too.
+  if (!keyRunning_) calculator_.Exit();
+}

@@ -70,6 +70,35 @@ class FieldMirrorTest : public WindowTest {
     QCOMPARE(memory->text(), QStringLiteral("0"));
   }
 
+  void longTextShowsItsStart_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("display") << "Edit1";
+    QTest::newRow("register A") << "EditMemA";
+    QTest::newRow("register F") << "EditMemF";
+  }
+
+  // 35 ones, 2, 3 and a sign change, stored in every register: each field
+  // shows the start of its text, the sign, though the text is far wider than
+  // the field; and a user may still move along it.
+  void longTextShowsItsStart() {
+    QFETCH(QString, field);
+    QStringList keys(35, QStringLiteral("Button1"));
+    keys << "Button2" << "Button3" << "ButtonMinPlus" << "ButtonM_A" << "ButtonM_F";
+    Window().ClickAll(keys);
+    auto* edit = qobject_cast<QLineEdit*>(Window().Control(field));
+    QVERIFY(edit != nullptr);
+    QVERIFY(edit->text().startsWith(QStringLiteral("-111")));
+    QVERIFY(edit->fontMetrics().horizontalAdvance(edit->text()) > edit->width());
+    // The character at the field's left edge, where the view has scrolled to
+    // when it was last drawn.
+    const QPoint leftEdge(edit->contentsRect().left() + 3, edit->height() / 2);
+    edit->repaint();
+    QCOMPARE(edit->cursorPositionAt(leftEdge), 0);
+    edit->end(false);
+    edit->repaint();
+    QVERIFY(edit->cursorPositionAt(leftEdge) > 5);
+  }
+
   void fieldsAreReadOnlyToAssistiveTechnology_data() {
     QTest::addColumn<QString>("field");
     for (const char* name :

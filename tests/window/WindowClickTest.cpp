@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 
 #include "TestRunners.h"
 #include "WindowTest.h"
@@ -23,6 +24,33 @@ using dentaku::testing::ErrorDialog;
 using dentaku::testing::ExpRefusal;
 using dentaku::testing::NoNumberError;
 using dentaku::testing::SqrtDomainReport;
+
+namespace {
+
+// Runs `press` each time a box of the application shows, while it is open.
+class PressWhileBoxesOpen : public QObject {
+ public:
+  explicit PressWhileBoxesOpen(std::function<void()> press) : press_(std::move(press)) {
+    qApp->installEventFilter(this);
+  }
+  ~PressWhileBoxesOpen() override { qApp->removeEventFilter(this); }
+  int Presses() const { return presses_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr) {
+      ++presses_;
+      press_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> press_;
+  int presses_ = 0;
+};
+
+}  // namespace
 
 class WindowClickTest : public WindowTest {
   Q_OBJECT
@@ -155,6 +183,26 @@ class WindowClickTest : public WindowTest {
     QCOMPARE(Window().DisplayText(), QStringLiteral("0"));
     // Qt and its dialogs leave the floating-point environment as it was set.
     QVERIFY(dentaku::CurrentFloatEnv() == dentaku::CalculatorFloatEnv());
+  }
+
+  // One key at a time: while a key's box is open, a press that reaches a key
+  // or the menu anyway (an assistive tool's action) does nothing, and no
+  // second box opens over the first.
+  void noKeyWhileABoxIsOpen() {
+    TForm1& form = Window().Form();
+    PressWhileBoxesOpen presser([&form] {
+      form.Button1->click();
+      form.ButtonErrorClr->click();
+      form.Exit1->trigger();
+    });
+    Window().ClickAll({"Button9", "ButtonMinPlus", "ButtonSqrt"});
+    const QList<SeenBox> boxes = Window().Boxes().Take();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[0].display, QStringLiteral("-9"));
+    QCOMPARE(boxes[1].display, QStringLiteral("NAN"));
+    QCOMPARE(presser.Presses(), 2);
+    QCOMPARE(form.Edit1->text(), QStringLiteral("NAN"));
+    QVERIFY(form.isVisible());
   }
 
   // "e^x" refuses an exponent above 709 with its own box and changes nothing.
