@@ -1,7 +1,7 @@
 #include "ui/ButtonKeys.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 
 #include "ui/KeyRepeat.h"
@@ -11,6 +11,12 @@ namespace {
 bool IsPressKey(int key) {
   return key == Qt::Key_Space || key == Qt::Key_Select || key == Qt::Key_Return ||
          key == Qt::Key_Enter;
+}
+
+// Shift leaves Space and Return what they are; the other modifiers make
+// them a shortcut the keys do not have.
+bool PressesTheKey(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
 }
 
 }  // namespace
@@ -26,39 +32,77 @@ void ButtonKeys::Watch(QAbstractButton* button) {
   connect(button, &QObject::destroyed, this, [this](QObject* gone) { buttons_.remove(gone); });
 }
 
+void ButtonKeys::ForgetReleasedKeys() {
+  for (auto it = down_.begin(); it != down_.end();) {
+    // Where the window system cannot be asked, its repeats are marked, and a
+    // key still held comes back as a marked repeat.
+    if (KeyIsDown(it->scanCode).value_or(false)) {
+      ++it;
+    } else {
+      it = down_.erase(it);
+    }
+  }
+}
+
 bool ButtonKeys::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ApplicationStateChange &&
-      QCoreApplication::instance() != nullptr && watched == QCoreApplication::instance()) {
-    // While another program has the keyboard, the releases go there: whatever
-    // comes back is a new press.
-    if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() !=
+      watched == QCoreApplication::instance()) {
+    // While another program had the keyboard, its releases went there.
+    if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() ==
         Qt::ApplicationActive) {
-      down_.clear();
+      ForgetReleasedKeys();
     }
     return false;
   }
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   if (!IsPressKey(key->key())) return false;
-  const bool marked = qtMarksRepeats_ && key->isAutoRepeat();
-  const bool ours = buttons_.contains(watched) &&
-                    (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  if (event->type() == QEvent::KeyRelease) {
-    // A marked release is half of a repeat; the key stays down.
-    if (!marked) down_.remove(key->key());
+  return event->type() == QEvent::KeyPress ? Press(watched, key) : Release(key);
+}
+
+// True when the event is taken here and goes no further.
+bool ButtonKeys::Press(QObject* watched, QKeyEvent* key) {
+  const bool ours = buttons_.contains(watched);
+  const auto held = down_.constFind(key->key());
+  if (held != down_.constEnd()) {
+    // A repeat: it goes where the press went. A press of the keys is taken
+    // at its first delivery, before it reaches whatever has the focus now.
+    if (held->owner == Owner::Other) return false;
+    key->accept();
+    return true;
+  }
+  if (qtMarksRepeats_ && key->isAutoRepeat()) {
+    // A repeat of a press made before this object was told of it.
     if (!ours) return false;
     key->accept();
     return true;
   }
-  // A press reaches the window before the focused widget: only the press
-  // that is on its way to one of the keys counts, once.
-  if (!ours) return false;
+  // A press reaches the window before the widget with the focus, and then
+  // the widgets it is passed on to: only where it is meant for counts.
+  if (!ours) {
+    if (watched == QApplication::focusWidget()) {
+      down_.insert(key->key(), {Owner::Other, key->nativeScanCode()});
+    }
+    return false;
+  }
   key->accept();
-  const bool repeat = marked || down_.contains(key->key());
-  down_.insert(key->key());
+  const bool presses = PressesTheKey(key->modifiers());
+  down_.insert(key->key(), {presses ? Owner::Key : Owner::Nothing, key->nativeScanCode()});
   // The click comes with the press, as a default button's does, so that the
-  // releases of a held key need not be told apart.
+  // releases of a held key need not be told apart. The key is never drawn
+  // down: Qt's button sees neither the press nor its release.
   auto* button = static_cast<QAbstractButton*>(watched);
-  if (!repeat && button->isEnabled()) button->click();
+  if (presses && button->isEnabled()) button->click();
+  return true;
+}
+
+bool ButtonKeys::Release(QKeyEvent* key) {
+  const auto held = down_.constFind(key->key());
+  if (held == down_.constEnd()) return false;
+  const Owner owner = held->owner;
+  // A marked release is half of a repeat; the key stays down.
+  if (!(qtMarksRepeats_ && key->isAutoRepeat())) down_.erase(held);
+  if (owner == Owner::Other) return false;
+  key->accept();
   return true;
 }

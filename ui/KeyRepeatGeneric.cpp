@@ -4,3 +4,5 @@
 #include "ui/KeyRepeat.h"
 
 bool RequestDetectableAutoRepeat() { return false; }
+
+std::optional<bool> KeyIsDown(quint32) { return std::nullopt; }

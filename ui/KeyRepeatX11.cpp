@@ -13,11 +13,19 @@
 
 #include "ui/KeyRepeat.h"
 
-bool RequestDetectableAutoRepeat() {
+namespace {
+
+xcb_connection_t* Connection() {
   const auto* x11 = qGuiApp == nullptr
                         ? nullptr
                         : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 == nullptr ? nullptr : x11->connection();
+  return x11 == nullptr ? nullptr : x11->connection();
+}
+
+}  // namespace
+
+bool RequestDetectableAutoRepeat() {
+  xcb_connection_t* connection = Connection();
   if (connection == nullptr) return false;
   // A request of an extension the server lacks would close the connection.
   const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(connection, &xcb_xkb_id);
@@ -31,4 +39,16 @@ bool RequestDetectableAutoRepeat() {
   const bool detectable = reply != nullptr && (reply->value & kDetectable) != 0;
   std::free(reply);
   return detectable;
+}
+
+std::optional<bool> KeyIsDown(quint32 scanCode) {
+  xcb_connection_t* connection = Connection();
+  // X key codes run from 8 to 255.
+  if (connection == nullptr || scanCode < 8 || scanCode > 255) return std::nullopt;
+  xcb_query_keymap_reply_t* reply =
+      xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
+  if (reply == nullptr) return std::nullopt;
+  const bool down = (reply->keys[scanCode / 8] >> (scanCode % 8)) & 1;
+  std::free(reply);
+  return down;
 }

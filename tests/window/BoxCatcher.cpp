@@ -64,3 +64,19 @@ bool BoxCatcher::eventFilter(QObject* watched, QEvent* event) {
   QMetaObject::invokeMethod(window, [window] { CloseBox(window); }, Qt::QueuedConnection);
   return false;
 }
+
+WhileBoxesOpen::WhileBoxesOpen(std::function<void(QMessageBox*)> act) : act_(std::move(act)) {
+  // Installed after the box catcher, so asked first.
+  qApp->installEventFilter(this);
+}
+
+WhileBoxesOpen::~WhileBoxesOpen() { qApp->removeEventFilter(this); }
+
+bool WhileBoxesOpen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Show) return false;
+  if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+    ++boxes_;
+    act_(box);
+  }
+  return false;
+}

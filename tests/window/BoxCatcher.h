@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QLineEdit;
 
@@ -40,4 +41,20 @@ class BoxCatcher : public QObject {
  private:
   const QLineEdit* display_;
   QList<SeenBox> seen_;
+};
+
+// Runs `act` on each message box of the application as it shows, while it is
+// open, before the box catcher closes it.
+class WhileBoxesOpen : public QObject {
+ public:
+  explicit WhileBoxesOpen(std::function<void(QMessageBox*)> act);
+  ~WhileBoxesOpen() override;
+  int Boxes() const { return boxes_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void(QMessageBox*)> act_;
+  int boxes_ = 0;
 };

@@ -2,9 +2,11 @@
 // key once per press, and a held key (auto-repeat) adds no clicks.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
+#include "BoxCatcher.h"
 #include "TestRunners.h"
 #include "WindowTest.h"
 
@@ -29,6 +31,11 @@ class ButtonKeysTest : public WindowTest {
     QKeyEvent event(type, key, modifiers, text, repeat);
     event.setTimestamp(time);
     QApplication::sendEvent(target, &event);
+  }
+
+  static void SetApplicationState(Qt::ApplicationState state) {
+    QApplicationStateChangeEvent event(state);
+    QApplication::sendEvent(qApp, &event);
   }
 
   static void AddKeys() {
@@ -134,6 +141,102 @@ class ButtonKeysTest : public WindowTest {
     QVERIFY(focused != nullptr);
     Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, false, 2000);
     QCOMPARE(Window().DisplayText(), QStringLiteral("67"));
+  }
+
+  // Chords: whether a press of the key or nothing at all is decided once, at
+  // the press, whatever comes between it and its release; no key is ever
+  // left drawn down.
+  void chords_data() {
+    QTest::addColumn<QString>("steps");  // press or release, with the modifiers held then
+    QTest::addColumn<QString>("display");
+    QTest::newRow("Shift+Space") << "press Shift, release Shift" << "1";
+    QTest::newRow("Shift up before Space") << "press Shift, release none" << "1";
+    QTest::newRow("Shift down after Space") << "press none, release Shift" << "1";
+    QTest::newRow("Ctrl+Space") << "press Ctrl, release Ctrl" << "0";
+    QTest::newRow("Ctrl up before Space") << "press Ctrl, release none" << "0";
+    QTest::newRow("Alt+Space") << "press Alt, release Alt" << "0";
+    QTest::newRow("Ctrl+Shift+Space") << "press Ctrl+Shift, release Ctrl+Shift" << "0";
+    QTest::newRow("twice with Shift") << "press Shift, release none, press Shift, release none"
+                                      << "11";
+  }
+  void chords() {
+    QFETCH(QString, steps);
+    QFETCH(QString, display);
+    QWidget* focused = Focus("Button1");
+    QVERIFY(focused != nullptr);
+    auto* button = qobject_cast<QPushButton*>(focused);
+    QVERIFY(button != nullptr);
+    quint64 time = 1000;
+    for (const QString& step : steps.split(QStringLiteral(", "))) {
+      const QStringList parts = step.split(QLatin1Char(' '));
+      Qt::KeyboardModifiers modifiers;
+      if (parts[1].contains(QLatin1String("Shift"))) modifiers |= Qt::ShiftModifier;
+      if (parts[1].contains(QLatin1String("Ctrl"))) modifiers |= Qt::ControlModifier;
+      if (parts[1].contains(QLatin1String("Alt"))) modifiers |= Qt::AltModifier;
+      const QEvent::Type type = parts[0] == QLatin1String("press") ? QEvent::KeyPress
+                                                                   : QEvent::KeyRelease;
+      time += 50;
+      Send(focused, type, Qt::Key_Space, modifiers, false, time);
+    }
+    QCOMPARE(Window().DisplayText(), display);
+    QVERIFY(!button->isDown());
+  }
+
+  // A key held on a key that opens a box: its repeats and its release are
+  // the held key's, not presses of the box's button, and the box stays
+  // open. The repeats come unmarked (X11 with detectable auto-repeat) or
+  // marked (the others).
+  void heldKeyLeavesItsBoxOpen_data() {
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("unmarked repeats") << false;
+    QTest::newRow("marked repeats") << true;
+  }
+  void heldKeyLeavesItsBoxOpen() {
+    QFETCH(bool, marked);
+    Window().ClickAll({"Button9", "ButtonMinPlus"});
+    QWidget* sqrt = Focus("ButtonSqrt");
+    QVERIFY(sqrt != nullptr);
+    bool stayedOpen = false;
+    int boxes = 0;
+    WhileBoxesOpen holder([&](QMessageBox* box) {
+      if (++boxes > 1) return;
+      QAbstractButton* ok = box->button(QMessageBox::Ok);
+      quint64 time = 2000;
+      for (int i = 0; i < 10; ++i) {
+        time += 33;
+        if (marked) Send(ok, QEvent::KeyRelease, Qt::Key_Space, {}, true, time);
+        Send(ok, QEvent::KeyPress, Qt::Key_Space, {}, marked, time);
+      }
+      Send(ok, QEvent::KeyRelease, Qt::Key_Space, {}, false, time + 100);
+      stayedOpen = box->isVisible() && !ok->isDown();
+    });
+    Send(sqrt, QEvent::KeyPress, Qt::Key_Space, {}, false, 1000);
+    QCOMPARE(boxes, 2);  // the maths library's box, then the error dialog
+    QVERIFY(stayedOpen);
+    QCOMPARE(Window().Boxes().Take().size(), 2);
+    QCOMPARE(Window().DisplayText(), QStringLiteral("NAN"));
+  }
+
+  // While another program has the keyboard, a held key's release may go
+  // there. Where the repeats are marked, the key comes back up, and a press
+  // after the return counts; a key still held comes back as marked repeats,
+  // which press nothing.
+  void keyboardLeavesAndReturns() {
+    QWidget* focused = Focus("Button3");
+    QVERIFY(focused != nullptr);
+    Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, false, 1000);
+    SetApplicationState(Qt::ApplicationInactive);
+    SetApplicationState(Qt::ApplicationActive);
+    Send(focused, QEvent::KeyRelease, Qt::Key_Space, {}, true, 1500);
+    Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, true, 1500);
+    Send(focused, QEvent::KeyRelease, Qt::Key_Space, {}, false, 1600);
+    QCOMPARE(Window().DisplayText(), QStringLiteral("3"));
+    Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, false, 2000);
+    SetApplicationState(Qt::ApplicationInactive);
+    SetApplicationState(Qt::ApplicationActive);
+    Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, false, 3000);
+    Send(focused, QEvent::KeyRelease, Qt::Key_Space, {}, false, 3100);
+    QCOMPARE(Window().DisplayText(), QStringLiteral("333"));
   }
 
   // Return on a field clicks nothing, and with Ctrl the key is not pressed.

@@ -12,7 +12,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <functional>
 
 #include "TestRunners.h"
 #include "WindowTest.h"
@@ -24,33 +23,6 @@ using dentaku::testing::ErrorDialog;
 using dentaku::testing::ExpRefusal;
 using dentaku::testing::NoNumberError;
 using dentaku::testing::SqrtDomainReport;
-
-namespace {
-
-// Runs `press` each time a box of the application shows, while it is open.
-class PressWhileBoxesOpen : public QObject {
- public:
-  explicit PressWhileBoxesOpen(std::function<void()> press) : press_(std::move(press)) {
-    qApp->installEventFilter(this);
-  }
-  ~PressWhileBoxesOpen() override { qApp->removeEventFilter(this); }
-  int Presses() const { return presses_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr) {
-      ++presses_;
-      press_();
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> press_;
-  int presses_ = 0;
-};
-
-}  // namespace
 
 class WindowClickTest : public WindowTest {
   Q_OBJECT
@@ -190,7 +162,7 @@ class WindowClickTest : public WindowTest {
   // second box opens over the first.
   void noKeyWhileABoxIsOpen() {
     TForm1& form = Window().Form();
-    PressWhileBoxesOpen presser([&form] {
+    const WhileBoxesOpen presser([&form](QMessageBox*) {
       form.Button1->click();
       form.ButtonErrorClr->click();
       form.Exit1->trigger();
@@ -200,7 +172,7 @@ class WindowClickTest : public WindowTest {
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[0].display, QStringLiteral("-9"));
     QCOMPARE(boxes[1].display, QStringLiteral("NAN"));
-    QCOMPARE(presser.Presses(), 2);
+    QCOMPARE(presser.Boxes(), 2);
     QCOMPARE(form.Edit1->text(), QStringLiteral("NAN"));
     QVERIFY(form.isVisible());
   }

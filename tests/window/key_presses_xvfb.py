@@ -44,7 +44,7 @@ def settle(display):
 def focus_key(app_pid, window, name):
     """Gives the X keyboard focus to dentaku's window and the Qt focus to the
     key `name`."""
-    ids = xdotool("search", "--sync", "--onlyvisible", "--pid", str(app_pid), "--name", "電卓")
+    ids = xdotool("search", "--sync", "--all", "--onlyvisible", "--pid", str(app_pid), "--name", "電卓")
     xdotool("windowfocus", "--sync", ids.split()[0])
     key = window.control(name, Atspi.Role.PUSH_BUTTON)
     if not Atspi.Component.grab_focus(key):
@@ -60,6 +60,110 @@ def count(display, digit, what, expected):
              % (what, len(shown), shown[:12], expected, digit))
     else:
         say("ok: %s: %d digits" % (what, expected))
+
+
+def boxes(app):
+    """The boxes dentaku has open: its windows other than the main window."""
+    found = []
+    for i in range(app.get_child_count()):
+        window = app.get_child_at_index(i)
+        if window is None or window.get_role() == Atspi.Role.FRAME:
+            continue
+        window.clear_cache()
+        if window.get_state_set().contains(Atspi.StateType.SHOWING):
+            found.append(window)
+    return found
+
+
+def wait_for_boxes(app, expected, what):
+    deadline = time.monotonic() + 5.0
+    while len(boxes(app)) != expected and time.monotonic() < deadline:
+        time.sleep(0.1)
+    shown = len(boxes(app))
+    if shown != expected:
+        fail("%s: %d box(es) open, not %d" % (what, shown, expected))
+    else:
+        say("ok: %s: %d box(es) open" % (what, expected))
+
+
+def hold_into_a_box(app, app_pid, window, display):
+    """Space held on √ after 9 +/-: the box it opens stays open through the
+    repeats and the release, until a press of its own."""
+    window.click("オールクリア")
+    for key in ["9", "符号反転"]:
+        window.click(key)
+    focus_key(app_pid, window, "ルート")
+    xdotool("keydown", "space")
+    time.sleep(1.5)
+    xdotool("keyup", "space")
+    time.sleep(0.5)
+    wait_for_boxes(app, 1, "Space held on √ of -9 and released")
+    # A press of its own closes it; the error dialog for "NAN" follows.
+    xdotool("key", "space")
+    time.sleep(0.5)
+    wait_for_boxes(app, 1, "the maths library's box pressed")
+    xdotool("key", "space")
+    wait_for_boxes(app, 0, "the error dialog pressed")
+    shown = settle(display)
+    if shown != "NAN":
+        fail("after the boxes the display shows %r, not 'NAN'" % shown)
+
+
+def hold_while_away(program, app_pid, window, display):
+    """Space held on 1 while another program's window has the keyboard, and
+    released once back: one press."""
+    other = subprocess.Popen([program])
+    try:
+        ids = xdotool("search", "--sync", "--all", "--onlyvisible", "--pid", str(other.pid),
+                      "--name", "電卓")
+        window.click("オールクリア")
+        focus_key(app_pid, window, "1")
+        xdotool("keydown", "space")
+        time.sleep(1.0)
+        xdotool("windowfocus", "--sync", ids.split()[0])
+        time.sleep(1.0)
+        focus_key(app_pid, window, "1")
+        time.sleep(1.0)
+        xdotool("keyup", "space")
+        count(display, "1", "Space held on 1 while another window had the keyboard", 1)
+        # Released while away: the next press after the return counts.
+        xdotool("windowfocus", "--sync", ids.split()[0])
+        xdotool("keydown", "space")
+        time.sleep(0.3)
+        xdotool("keyup", "space")
+        count(display, "1", "a press in the other window", 1)
+        focus_key(app_pid, window, "1")
+        xdotool("key", "space")
+        count(display, "1", "a press after a key released elsewhere", 2)
+    finally:
+        other.terminate()
+        other.wait(timeout=10)
+
+
+# Chords of Shift, Ctrl and Space in every order: Shift leaves a press a
+# press, Ctrl makes it none, and no key is left drawn down.
+CHORDS = [
+    (["keydown", "shift", "keydown", "space", "keyup", "shift", "keyup", "space"], 1),
+    (["keydown", "space", "keydown", "shift", "keyup", "space", "keyup", "shift"], 1),
+    (["key", "shift+space"], 1),
+    (["key", "ctrl+space"], 0),
+    (["keydown", "ctrl", "keydown", "space", "keyup", "ctrl", "keyup", "space"], 0),
+]
+
+
+def chords(app_pid, window, display):
+    pressed = 0
+    for steps, presses in CHORDS:
+        focus_key(app_pid, window, "1")
+        xdotool(*steps)
+        pressed += presses
+        count(display, "1", "after %s" % " ".join(steps), pressed)
+        key = window.control("1", Atspi.Role.PUSH_BUTTON)
+        key.clear_cache()
+        if key.get_state_set().contains(Atspi.StateType.PRESSED):
+            fail("after %s the key 1 is drawn pressed" % " ".join(steps))
+            xdotool("key", "space")  # lets it up for the next chord
+            pressed += 1
 
 
 def checks(app, app_pid):
@@ -89,6 +193,11 @@ def checks(app, app_pid):
     time.sleep(1.0)
     xdotool("keyup", "space")
     count(display, "1", "Space held while the focus moved from 1 to 2", 1)
+
+    window.click("オールクリア")
+    chords(app_pid, window, display)
+    hold_into_a_box(app, app_pid, window, display)
+    hold_while_away(sys.argv[1], app_pid, window, display)
 
 
 if __name__ == "__main__":
