@@ -3,6 +3,7 @@
 // and complaints reach the user, and what to do about a missing window
 // system or font. One implementation per platform (PlatformPosix.cpp,
 // PlatformWindows.cpp), chosen by the build.
+#include <QByteArrayView>
 #include <QString>
 
 // Before the application object is made: keeps a closed standard stream
@@ -21,6 +22,15 @@ void UseStartingConsole();
 // Tells the user that no window could be opened: `line` is the one line
 // that says why, ending with a newline.
 void ReportStartFailure(const QString& line);
+
+// While the start holds messages back for its window: a signal that ends the
+// program first (a hung start ended from outside, a crash) writes them to
+// standard error before the program ends as that signal ends it. Keep adds
+// the bytes of one message as they are to be written; Forget drops them all
+// once they were passed on, and leaves the signals as they were. Calls come
+// one at a time.
+void KeepForEndingSignal(QByteArrayView bytes);
+void ForgetForEndingSignal();
 
 // What the user can do when no window system can be reached, for the end of
 // that line.

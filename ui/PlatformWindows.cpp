@@ -60,6 +60,12 @@ void UseStartingConsole() {
   if (!err) std::freopen("CONOUT$", "w", stderr);
 }
 
+// Nothing of the program runs when Windows ends it from outside
+// (TerminateProcess, the task manager): what its start held back is lost
+// then. The close of a console it was started from is not handled either.
+void KeepForEndingSignal(QByteArrayView) {}
+void ForgetForEndingSignal() {}
+
 // Nobody reads the standard error of a program started from Explorer: the
 // line goes there and into a box.
 void ReportStartFailure(const QString& line) {

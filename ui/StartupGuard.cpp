@@ -3,9 +3,10 @@
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QStringList>
-#include <exception>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <mutex>
 #include <vector>
 
@@ -14,12 +15,28 @@
 namespace startup {
 namespace {
 
+// A message as Qt gave it. Its context's texts are copied (Qt's need not
+// outlive the call) and one Qt left out stays left out: a null array, since
+// Qt's format writes no category where there is none.
 struct WaitingMessage {
   QtMsgType type;
+  QByteArray file;
+  int line;
+  QByteArray function;
   QByteArray category;
   QString text;
-  QString line;  // as Qt's handler would write it
+  QString formatted;  // as Qt's handler writes it; null where it writes nothing
 };
+
+QByteArray Copy(const char* text) { return text == nullptr ? QByteArray() : QByteArray(text); }
+
+const char* Original(const QByteArray& copy) { return copy.isNull() ? nullptr : copy.constData(); }
+
+// The bytes Qt's handler would write for `formatted`, as it writes them.
+QByteArray Written(const QString& formatted) {
+  if (formatted.isNull()) return {};
+  return formatted.toLocal8Bit() + '\n';
+}
 
 // Messages may come from any thread while the window is being made.
 std::recursive_mutex mutex;
@@ -35,6 +52,20 @@ bool DiagnosticsRequested() {
   return qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS") ||
          qEnvironmentVariableIsSet("QT_LOGGING_RULES") ||
          qEnvironmentVariableIsSet("QT_LOGGING_CONF");
+}
+
+// Qt aborts right after passing on a warning it was told to make fatal
+// (QT_FATAL_WARNINGS, QT_FATAL_CRITICALS: a count, as Qt reads it), and one
+// held back would then never be seen.
+bool WarningsMayAbort() {
+  for (const char* name : {"QT_FATAL_WARNINGS", "QT_FATAL_CRITICALS"}) {
+    const QByteArray value = qgetenv(name);
+    if (value.isEmpty()) continue;
+    bool isNumber = false;
+    const int count = value.toInt(&isNumber, 0);
+    if (!isNumber || count > 0) return true;
+  }
+  return false;
 }
 
 // The platform plugins' reports on reaching their window system: their
@@ -53,8 +84,8 @@ void Remember(const QString& line) {
 
 void StartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   std::unique_lock lock(mutex);
-  const QString line = qFormatLogMessage(type, context, message);
-  Remember(line);
+  const QString formatted = qFormatLogMessage(type, context, message);
+  Remember(formatted);
   if (type == QtFatalMsg) {
     // Qt aborts right after this; no window will come. Leave before it does,
     // without running the destructors of a half-made application.
@@ -62,7 +93,9 @@ void StartMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     std::_Exit(1);
   }
   if (holdPlatformMessages && IsPlatformWarning(type, context, message)) {
-    waiting.push_back({type, QByteArray(context.category), message, line});
+    waiting.push_back({type, Copy(context.file), context.line, Copy(context.function),
+                       Copy(context.category), message, formatted});
+    KeepForEndingSignal(Written(formatted));
     return;
   }
   const QtMessageHandler handler = previousHandler;
@@ -71,14 +104,17 @@ void StartMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 
 // A start that ends before its window, other than through Qt's fatal
-// message (an exit, an uncaught exception), still shows what waited.
+// message (an exit, an uncaught exception; a signal is the platform's part),
+// still shows what waited, as Qt would have written it then.
 void PassOnWhatWaits() {
   const std::lock_guard lock(mutex);
   for (const WaitingMessage& message : waiting) {
-    std::fputs((message.line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    const QByteArray bytes = Written(message.formatted);
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
   }
-  waiting.clear();
   std::fflush(stderr);
+  waiting.clear();
+  ForgetForEndingSignal();
 }
 
 std::terminate_handler previousTerminate = nullptr;
@@ -142,7 +178,7 @@ void Begin() {
   ProtectStandardStreams();
   SuppressQtStartBox(true);
   const std::lock_guard lock(mutex);
-  holdPlatformMessages = !DiagnosticsRequested();
+  holdPlatformMessages = !DiagnosticsRequested() && !WarningsMayAbort();
   previousHandler = qInstallMessageHandler(StartMessage);
   static const bool registered = [] {
     std::atexit(PassOnWhatWaits);
@@ -164,11 +200,16 @@ void End() {
     messages.swap(waiting);
     written.clear();
   }
-  if (handler == nullptr) return;
-  for (const WaitingMessage& message : messages) {
-    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-    handler(message.type, context, message.text);
+  if (handler != nullptr) {
+    for (const WaitingMessage& message : messages) {
+      const QMessageLogContext context(Original(message.file), message.line,
+                                       Original(message.function), Original(message.category));
+      handler(message.type, context, message.text);
+    }
   }
+  // Only now: a signal while they were being passed on still writes them.
+  const std::lock_guard lock(mutex);
+  ForgetForEndingSignal();
 }
 
 }  // namespace startup

@@ -7,8 +7,11 @@
 // Every other message passes on as it comes, so that a start that crashes or
 // hangs still shows why. Only the platform plugins' own warnings (categories
 // "qt.qpa.*"), which the one line stands for, wait for the window; they are
-// passed on once it shows. Where a developer asked Qt for its diagnostics
-// (QT_DEBUG_PLUGINS, QT_LOGGING_RULES, QT_LOGGING_CONF) nothing waits.
+// passed on once it shows, or as Qt would have written them when the start
+// ends another way first (an exit, an uncaught exception, a signal). Where a
+// developer asked Qt for its diagnostics (QT_DEBUG_PLUGINS, QT_LOGGING_RULES,
+// QT_LOGGING_CONF) or for warnings that abort (QT_FATAL_WARNINGS,
+// QT_FATAL_CRITICALS) nothing waits.
 #include <QString>
 
 namespace startup {

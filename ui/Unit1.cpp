@@ -1,6 +1,5 @@
 #include "ui/Unit1.h"
 
-#include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +7,7 @@
 
 #include "ui/AppIcon.h"
 #include "ui/Dialogs.h"
+#include "ui/RegionalSettings.h"
 #include "ui/SystemLocale.h"
 #include "ui/WindowGeometry.h"
 #include "ui/WindowPlacement.h"
@@ -46,6 +46,8 @@ TForm1::TForm1(const std::string& programPath, QWidget* parent)
         QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
         Qt::FindDirectChildrenOnly);
   }
+  separatorSource_ = &SystemDecimalSeparator;
+  WatchRegionalSettings(this, [this] { RegionalSettingsChanged(); });
   MirrorState();
 }
 
@@ -60,12 +62,11 @@ void TForm1::ShowBox(const dentaku::MessageBox& box) {
 
 void TForm1::CloseMainWindow() { close(); }
 
-void TForm1::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) {
-    calculator_.SetDecimalMark(SystemDecimalSeparator());
-  }
-  QMainWindow::changeEvent(event);
+void TForm1::SetSeparatorSource(std::function<std::string()> source) {
+  separatorSource_ = std::move(source);
 }
+
+void TForm1::RegionalSettingsChanged() { calculator_.SetDecimalMark(separatorSource_()); }
 
 void TForm1::ClickKey(dentaku::Control control) {
   // One key at a time: while a key's box is open, a press that still comes

@@ -5,6 +5,7 @@
 // the core's texts and overlay flags.
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ class TForm1 : public QMainWindow, public dentaku::WindowOps {
 
   void ShowBox(const dentaku::MessageBox& box) override;
   void CloseMainWindow() override;
+
+  // Where the decimal separator is read from when the regional settings
+  // change: the system's settings unless a test gives its own.
+  void SetSeparatorSource(std::function<std::string()> source);
 
   // The controls, in the order they are created: each lies above those
   // created before it.
@@ -133,10 +138,8 @@ class TForm1 : public QMainWindow, public dentaku::WindowOps {
   void Button12Click();
   void Exit1Click();
 
- protected:
-  void changeEvent(QEvent* event) override;
-
  private:
+  void RegionalSettingsChanged();
   // Builds the controls, the menu and the focus order.
   void CreateControls(QWidget* client);
   void CreateMenu();
@@ -162,4 +165,5 @@ class TForm1 : public QMainWindow, public dentaku::WindowOps {
   // Whether the key being run ended in the error dialog.
   bool keyFailed_ = false;
   bool keyRunning_ = false;
+  std::function<std::string()> separatorSource_;
 };
