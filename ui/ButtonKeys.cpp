@@ -54,6 +54,12 @@ bool ButtonKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
+  if (event->type() == QEvent::WindowActivate) {
+    // A release that came while a box was opening went to the window the box
+    // blocks, and Qt drops the keys of a blocked window unseen.
+    ForgetReleasedKeys();
+    return false;
+  }
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   if (!IsPressKey(key->key())) return false;

@@ -38,7 +38,8 @@ class ButtonKeys : public QObject {
 
   bool Press(QObject* watched, QKeyEvent* key);
   bool Release(QKeyEvent* key);
-  // After the program had lost the keyboard: a key released meanwhile is up.
+  // After the program had lost the keyboard, or a window of it was
+  // activated: a key released meanwhile, unseen, is up.
   void ForgetReleasedKeys();
 
   // The keys this object presses.

@@ -184,15 +184,12 @@ class ButtonKeysTest : public WindowTest {
 
   // A key held on a key that opens a box: its repeats and its release are
   // the held key's, not presses of the box's button, and the box stays
-  // open. The repeats come unmarked (X11 with detectable auto-repeat) or
-  // marked (the others).
-  void heldKeyLeavesItsBoxOpen_data() {
-    QTest::addColumn<bool>("marked");
-    QTest::newRow("unmarked repeats") << false;
-    QTest::newRow("marked repeats") << true;
-  }
+  // open. Here the repeats come marked, as everywhere but on X11, whose
+  // unmarked repeats (detectable auto-repeat) the X server's own test holds;
+  // a key that came up while the box opened is asked of the X server there,
+  // and is up anywhere else.
   void heldKeyLeavesItsBoxOpen() {
-    QFETCH(bool, marked);
+    const bool marked = true;
     Window().ClickAll({"Button9", "ButtonMinPlus"});
     QWidget* sqrt = Focus("ButtonSqrt");
     QVERIFY(sqrt != nullptr);

@@ -75,35 +75,63 @@ def boxes(app):
     return found
 
 
-def wait_for_boxes(app, expected, what):
+def texts_in(accessible, found, depth=0):
+    if depth > 6:
+        return
+    for i in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(i)
+        if child is None:
+            continue
+        if child.get_role() == Atspi.Role.LABEL and child.get_name():
+            found.append(child.get_name())
+        texts_in(child, found, depth + 1)
+
+
+def box_texts(app):
+    """The texts of the boxes dentaku has open."""
+    found = []
+    for box in boxes(app):
+        texts_in(box, found)
+    return found
+
+
+def wait_for_box(app, text, what):
+    """Waits until the one box open is the one that says `text` (None: no
+    box open)."""
     deadline = time.monotonic() + 5.0
-    while len(boxes(app)) != expected and time.monotonic() < deadline:
+    while True:
+        texts = box_texts(app)
+        if (text is None and not boxes(app)) or (
+                text is not None and len(boxes(app)) == 1 and any(text in t for t in texts)):
+            say("ok: %s: %s" % (what, "no box open" if text is None else "the box says %r" % text))
+            return
+        if time.monotonic() > deadline:
+            fail("%s: the boxes open say %r, not %r" % (what, texts, text))
+            return
         time.sleep(0.1)
-    shown = len(boxes(app))
-    if shown != expected:
-        fail("%s: %d box(es) open, not %d" % (what, shown, expected))
-    else:
-        say("ok: %s: %d box(es) open" % (what, expected))
 
 
-def hold_into_a_box(app, app_pid, window, display):
-    """Space held on √ after 9 +/-: the box it opens stays open through the
-    repeats and the release, until a press of its own."""
+def into_a_box(app, app_pid, window, display, hold):
+    """Space on √ after 9 +/-, pressed or held: the box it opens stays open
+    through the repeats and the release, until a press of its own; the next
+    press closes it, and the error dialog for "NAN" follows."""
     window.click("オールクリア")
     for key in ["9", "符号反転"]:
         window.click(key)
     focus_key(app_pid, window, "ルート")
-    xdotool("keydown", "space")
-    time.sleep(1.5)
-    xdotool("keyup", "space")
+    how = "held %.1f s" % hold if hold else "pressed"
+    if hold:
+        xdotool("keydown", "space")
+        time.sleep(hold)
+        xdotool("keyup", "space")
+    else:
+        xdotool("key", "space")
     time.sleep(0.5)
-    wait_for_boxes(app, 1, "Space held on √ of -9 and released")
-    # A press of its own closes it; the error dialog for "NAN" follows.
+    wait_for_box(app, "DOMAIN", "Space %s on √ of -9" % how)
     xdotool("key", "space")
-    time.sleep(0.5)
-    wait_for_boxes(app, 1, "the maths library's box pressed")
+    wait_for_box(app, "NAN", "Space %s, then its box pressed" % how)
     xdotool("key", "space")
-    wait_for_boxes(app, 0, "the error dialog pressed")
+    wait_for_box(app, None, "Space %s, then both boxes pressed" % how)
     shown = settle(display)
     if shown != "NAN":
         fail("after the boxes the display shows %r, not 'NAN'" % shown)
@@ -196,7 +224,8 @@ def checks(app, app_pid):
 
     window.click("オールクリア")
     chords(app_pid, window, display)
-    hold_into_a_box(app, app_pid, window, display)
+    into_a_box(app, app_pid, window, display, 0)
+    into_a_box(app, app_pid, window, display, 1.5)
     hold_while_away(sys.argv[1], app_pid, window, display)
 
 
