@@ -5,7 +5,8 @@
 
 #include "core/extended/Exponential.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 // Every argument that reaches the exponential lies where it is exact.
 static_assert(kExpLowest < kExpUnderflowLimit && kExpOverflowLimit < kExpHighest);
@@ -55,4 +56,5 @@ Extended MathExp(double x, MathErrorReport& report) {
   return ExtendedFromParts(ExpCorrectlyRounded(x));
 }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

@@ -7,7 +7,8 @@
 
 #include "core/extended/Extended.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 enum class MathErrorKind { Domain = 1, Sing, Overflow, Underflow, TLoss, PLoss };
 
@@ -31,4 +32,5 @@ inline constexpr double kExpUnderflowLimit = -708.39599609375;
 Extended MathSqrt(double x, MathErrorReport& report);
 Extended MathExp(double x, MathErrorReport& report);
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

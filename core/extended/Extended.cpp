@@ -4,7 +4,8 @@
 
 #include "core/Errors.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 double Narrow(Extended x) {
   const double d = static_cast<double>(x);
@@ -31,4 +32,5 @@ Extended CheckedDiv(Extended a, Extended b) {
   return CheckInvalid(a / b, a, b);
 }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

@@ -40,7 +40,8 @@ constexpr long double X87FromBits(std::uint16_t signExponent, std::uint64_t sign
 
 }  // namespace dentaku
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 #if DENTAKU_EXTENDED_IS_PORTABLE
 using Extended = PortableExtended;
@@ -96,4 +97,5 @@ Extended CheckedSub(Extended a, Extended b);
 Extended CheckedMul(Extended a, Extended b);
 Extended CheckedDiv(Extended a, Extended b);
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

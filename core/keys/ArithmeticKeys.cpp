@@ -2,7 +2,8 @@
 // strictly from left to right.
 #include "core/keys/Calculator.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 void Calculator::OperatorKey(PendingOpCode code) {
   auto& s = state_;
@@ -66,4 +67,5 @@ void Calculator::EqualsKey() {
   s.NewEntry = 1;
 }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

@@ -10,7 +10,8 @@
 #include "core/keys/DisplayText.h"
 #include "core/numbertext/NumberTexts.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 inline constexpr int kRegisterCount = 6;  // memory registers A to F
 
@@ -41,4 +42,5 @@ struct CalcState {
   bool Button12Visible = false;        // the broken-entry overlay
 };
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

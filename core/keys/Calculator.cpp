@@ -4,7 +4,8 @@
 
 #include "core/Errors.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 Calculator::Calculator(WindowOps& window, std::string_view programPath, NumberTexts texts)
     : texts_(texts),
@@ -82,4 +83,5 @@ std::string& Calculator::Register(int reg) {
   return state_.EditMem[static_cast<std::size_t>(reg)];
 }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

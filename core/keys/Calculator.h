@@ -15,7 +15,8 @@
 #include "core/keys/WindowOps.h"
 #include "core/numbertext/NumberTexts.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 class Calculator {
  public:
@@ -97,4 +98,5 @@ inline constexpr double kExpLimit = 709;
 // The double closest to pi.
 inline constexpr double kPi = 3.141592653589793;
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

@@ -1,7 +1,8 @@
 // "Clear", "AllClear" and the clicks on the two error overlays.
 #include "core/keys/Calculator.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 void Calculator::ClearKey() {
   SetDisplay("0");
@@ -32,4 +33,5 @@ void Calculator::Button12Click() {
   state_.Button12Visible = false;
 }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

@@ -2,7 +2,8 @@
 
 #include <array>
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 namespace {
 
@@ -31,4 +32,5 @@ std::optional<Control> ControlFromName(std::string_view name) {
   return std::nullopt;
 }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

@@ -6,7 +6,8 @@
 
 #include "core/extended/Variant.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 enum class Control {
   Button0, Button1, Button2, Button3, Button4,
@@ -28,4 +29,5 @@ inline constexpr int kControlCount = static_cast<int>(Control::Button12) + 1;
 std::string_view ControlName(Control control);
 std::optional<Control> ControlFromName(std::string_view name);
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

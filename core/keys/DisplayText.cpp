@@ -2,7 +2,8 @@
 
 #include <cassert>
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 void DisplayText::assign(std::string_view text) {
   // One byte of room in front takes the "-" of a sign change after a recall
@@ -46,4 +47,5 @@ void DisplayText::markChanged() {
   hasMark_ = view().find(texts_->Mark()) != std::string_view::npos;
 }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

@@ -10,7 +10,8 @@
 #include "core/extended/Variant.h"
 #include "core/numbertext/NumberTexts.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 class DisplayText {
  public:
@@ -45,4 +46,5 @@ class DisplayText {
   bool hasMark_ = false;
 };
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

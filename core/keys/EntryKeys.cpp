@@ -2,7 +2,8 @@
 // text and never read it as a number.
 #include "core/keys/Calculator.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 void Calculator::DigitKey(char digit) {
   auto& s = state_;
@@ -47,4 +48,5 @@ void Calculator::MinPlusKey() {
   if (s.Edit1 == "-") s.Button12Visible = true;
 }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

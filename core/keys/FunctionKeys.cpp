@@ -2,7 +2,8 @@
 // operation alone.
 #include "core/keys/Calculator.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 void Calculator::SqrtKey() {
   auto& s = state_;
@@ -42,4 +43,5 @@ void Calculator::PiKey() {
   s.NewEntry = 0;
 }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

@@ -1,7 +1,8 @@
 // The six memory registers hold texts: store and recall copy them exactly.
 #include "core/keys/Calculator.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 void Calculator::StoreKey(int reg) { Register(reg).assign(state_.Edit1.view()); }
 
@@ -12,4 +13,5 @@ void Calculator::RecallKey(int reg) {
 
 void Calculator::ClearRegisterKey(int reg) { Register(reg).assign(1, '0'); }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

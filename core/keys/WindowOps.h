@@ -6,7 +6,8 @@
 
 #include "core/extended/Variant.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 enum class BoxKind {
   Error,    // the error dialog: error icon, OK, application-modal
@@ -31,4 +32,5 @@ class WindowOps {
   virtual void CloseMainWindow() = 0;
 };
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

@@ -8,7 +8,8 @@
 #include "core/extended/WideInteger.h"
 #include "core/numbertext/PowerOfTen.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 namespace {
 
@@ -140,5 +141,6 @@ DecimalRecord DecimalDigits(Extended x, int maxDigits, int maxDecimals) {
   return record;
 }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku
 

@@ -3,7 +3,8 @@
 // their texts.
 #include "core/extended/Extended.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 inline constexpr int kMaxSignificantDigits = 18;
 // A decimal limit so large that it never cuts a digit.
@@ -24,4 +25,5 @@ struct DecimalRecord {
 // digits (at most 18) and `maxDecimals` decimals.
 DecimalRecord DecimalDigits(Extended x, int maxDigits, int maxDecimals);
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

@@ -1,6 +1,7 @@
 #include "core/numbertext/DecimalMark.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 bool CanSeparateDigits(char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -13,4 +14,5 @@ char DecimalMarkFromSeparator(std::string_view separator) {
   return !separator.empty() && CanSeparateDigits(separator.front()) ? separator.front() : '.';
 }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

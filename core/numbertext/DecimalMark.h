@@ -5,7 +5,8 @@
 
 #include "core/extended/Variant.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 // Whether `c` can mark the decimals without making number texts ambiguous:
 // an ASCII character that is no control character, blank, digit, sign, "E"
@@ -17,4 +18,5 @@ bool CanSeparateDigits(char c);
 // multi-byte character, ...) gives ".".
 char DecimalMarkFromSeparator(std::string_view separator);
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

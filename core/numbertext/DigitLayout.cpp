@@ -3,7 +3,8 @@
 #include <cassert>
 #include <string_view>
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 namespace {
 
@@ -69,4 +70,5 @@ void WriteGeneralForm(const DecimalRecord& record, char mark, NumberTextBuffer& 
   WriteExponent(exponent - 1, out);
 }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

@@ -5,7 +5,8 @@
 #include "core/numbertext/DecimalDigits.h"
 #include "core/numbertext/NumberTextBuffer.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 // Significant digits of the general form.
 inline constexpr int kGeneralDigits = 15;
@@ -24,4 +25,5 @@ void WriteFixedForm(const DecimalRecord& record, char mark, NumberTextBuffer& ou
 // the fixed form otherwise.
 void WriteGeneralForm(const DecimalRecord& record, char mark, NumberTextBuffer& out);
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

@@ -3,7 +3,8 @@
 #include "core/numbertext/DecimalDigits.h"
 #include "core/numbertext/DigitLayout.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 std::string NumberTexts::GeneralText(double x) const {
   NumberTextBuffer text;
@@ -11,4 +12,5 @@ std::string NumberTexts::GeneralText(double x) const {
   return text.str();
 }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

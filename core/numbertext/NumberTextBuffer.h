@@ -11,7 +11,8 @@
 
 #include "core/extended/Variant.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 // The longest number text: "-", 18 digits before the mark and none after, or
 // "-0.", 11 zeros and one digit in the pattern form, or "-d.ddddddddddddddE-4951"
@@ -41,4 +42,5 @@ class NumberTextBuffer {
   std::size_t size_ = 0;
 };
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

@@ -2,8 +2,10 @@
 
 #include <cassert>
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 NumberTexts::NumberTexts(char mark) : mark_(mark) { assert(CanSeparateDigits(mark)); }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

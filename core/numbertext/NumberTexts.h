@@ -10,7 +10,8 @@
 #include "core/extended/Variant.h"
 #include "core/numbertext/DecimalMark.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 class NumberTexts {
  public:
@@ -50,4 +51,5 @@ class NumberTexts {
   char mark_;
 };
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

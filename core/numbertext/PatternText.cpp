@@ -3,7 +3,8 @@
 #include "core/numbertext/DecimalDigits.h"
 #include "core/numbertext/DigitLayout.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 namespace {
 
@@ -24,4 +25,5 @@ std::string NumberTexts::PatternText(Extended x) const {
   return text.str();
 }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

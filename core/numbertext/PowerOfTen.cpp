@@ -7,7 +7,8 @@
 
 #include "core/extended/WideInteger.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 namespace {
 
@@ -113,4 +114,5 @@ Extended ScaleByPowerOfTen(Extended v, std::int64_t k) {
   return v;
 }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

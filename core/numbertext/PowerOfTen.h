@@ -6,7 +6,8 @@
 
 #include "core/extended/Extended.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 // v x 10^k. With m = |k| = a + 32b + 512c (a < 32, b < 16), v is multiplied
 // (k > 0) or divided (k < 0) by 10^a, then 10^(32b) if b > 0, then 10^(512c)
@@ -15,4 +16,5 @@ namespace dentaku::inline DENTAKU_VARIANT {
 // rest of 10^(512c). Infinities and NaNs pass through; zero stays zero.
 Extended ScaleByPowerOfTen(Extended v, std::int64_t k);
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

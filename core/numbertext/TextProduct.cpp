@@ -3,7 +3,8 @@
 #include "core/Errors.h"
 #include "core/extended/Extended.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 // Reads the text as TextValue does, but any text that cannot be read as a
 // double, also one beyond the double range, is refused as the variant
@@ -21,4 +22,5 @@ std::string NumberTexts::TextProduct(std::string_view text, double y) const {
   return GeneralText(Narrow(CheckedMul(value, y)));
 }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku

@@ -7,7 +7,8 @@
 #include "core/extended/Extended.h"
 #include "core/numbertext/PowerOfTen.h"
 
-namespace dentaku::inline DENTAKU_VARIANT {
+namespace dentaku {
+inline namespace DENTAKU_VARIANT {
 
 namespace {
 
@@ -93,4 +94,5 @@ double NumberTexts::TextValue(std::string_view text) const {
   return Narrow(value);
 }
 
-}  // namespace dentaku::inline DENTAKU_VARIANT
+}  // namespace DENTAKU_VARIANT
+}  // namespace dentaku
