@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Cross-builds dentaku for another Debian architecture and runs its tests
 # there, on Debian 12: i386 (32-bit x86, the x87 on the 32-bit ABI) on this
-# machine itself, arm64, armhf (32-bit ARM) and s390x (big-endian) under
-# qemu-user. Then the target's dentaku-replay must answer a long random
-# session byte for byte as this machine's does.
+# machine itself, or under qemu-user where its kernel does not run i386
+# programs (a virtual machine's may not), and arm64, armhf (32-bit ARM) and
+# s390x (big-endian) under qemu-user. Then the target's dentaku-replay must
+# answer a long random session byte for byte as this machine's does.
 #
 # Usage: scripts/cross-build.sh ARCH [extra cmake arguments...]
 #   ARCH: i386, arm64, armhf or s390x
@@ -17,6 +18,8 @@
 #   DENTAKU_CROSS_SOURCE  source tree to build instead of this repository
 #                         (same CMake options and layout expected)
 #   DENTAKU_CROSS_BUILD   build folder (default: build-<arch> in the source tree)
+#   DENTAKU_I386_EMULATE  1: run the i386 programs under qemu-user even where
+#                         this machine runs them itself
 set -euo pipefail
 # Folders given in the environment are relative to where the script was run.
 caller="$PWD"
@@ -31,7 +34,8 @@ usage() {
 arch="$1"
 shift
 # The compilers' prefix, which names the toolchain file, and qemu-user's
-# program; this machine runs i386 programs itself.
+# program; i386 programs need it only where this machine cannot run them
+# (see below).
 case "$arch" in
   i386) triplet=i686-linux-gnu qemu="" ;;
   arm64) triplet=aarch64-linux-gnu qemu=qemu-aarch64 ;;
@@ -53,14 +57,15 @@ toolchain="$repo/cmake/$triplet.cmake"
 # Target side: every library the programs link, for the foreign architecture.
 # qt6-base-dev:ARCH brings the target's Qt libraries and platform plugins
 # (offscreen among them); its Qt tools dependency is Multi-Arch: foreign and
-# is met by the host's qt6-base-dev-tools.
+# is met by the host's qt6-base-dev-tools. qt6-base-private-dev:ARCH has the
+# private Qt headers of the window test of what a screen reader is told.
 host_packages=(
   "g++-$triplet" ${qemu:+qemu-user} cmake ninja-build pkgconf
   qt6-base-dev-tools fonts-ipafont-gothic python3
 )
 target_packages=(
   "libgtest-dev:$arch" "libbenchmark-dev:$arch" "libmpfr-dev:$arch"
-  "qt6-base-dev:$arch" "libxcb1-dev:$arch" "libxcb-xkb-dev:$arch"
+  "qt6-base-dev:$arch" "qt6-base-private-dev:$arch" "libxcb1-dev:$arch" "libxcb-xkb-dev:$arch"
 )
 
 # Without the target's libraries (see below): the core, its tests and
@@ -91,6 +96,29 @@ else
 fi
 echo "cross-build: packages took $((SECONDS - start)) s" >&2
 
+# An x86_64 kernel may have been built without 32-bit programs, as on some
+# virtual machines ("Exec format error"): a tiny one tells, and where it does
+# not run, qemu-user runs the i386 programs as it does the other targets'.
+if [ "$arch" = i386 ]; then
+  probe_dir="$(mktemp -d)"
+  printf '#include <stdio.h>\nint main(void) { puts("i386"); return 0; }\n' >"$probe_dir/probe.c"
+  "$triplet-gcc" -static -o "$probe_dir/probe" "$probe_dir/probe.c"
+  if [ "${DENTAKU_I386_EMULATE:-0}" = 1 ]; then
+    probe="not tried (DENTAKU_I386_EMULATE=1)"
+  else
+    probe="$("$probe_dir/probe" 2>&1)" || true
+  fi
+  rm -rf "$probe_dir"
+  if [ "$probe" = i386 ]; then
+    echo "cross-build: this machine runs the i386 programs itself" >&2
+  else
+    qemu=qemu-i386
+    echo "cross-build: this machine does not run i386 programs ($probe);" \
+         "they run under $qemu" >&2
+    if [ "$(id -u)" -eq 0 ]; then apt-get install -y --no-install-recommends qemu-user; fi
+  fi
+fi
+
 # -L / because the target's loader and libc are the multiarch ones in
 # /lib/<multiarch>, the same build as the libraries linked against them. The
 # cross toolchain's own copy in /usr/$triplet is a different glibc build:
@@ -108,7 +136,9 @@ if [ "$with_libraries" -eq 0 ]; then
   root="/usr/$triplet"
 fi
 run_target=()
-emulator_arg=()
+# Empty where the target's programs run here, also in a build folder where
+# they did not on an earlier run.
+emulator_arg=("-DCMAKE_CROSSCOMPILING_EMULATOR=")
 if [ -n "$qemu" ]; then
   emulator="$(command -v "$qemu")" || { echo "cross-build: $qemu not found" >&2; exit 1; }
   run_target=("$emulator" -L "$root")
@@ -116,9 +146,10 @@ if [ -n "$qemu" ]; then
 fi
 
 # CMake reads the toolchain file only when a build folder is first configured:
-# one first configured without it would silently stay native.
+# one first configured without it would silently stay native. Given on the
+# command line, it is kept with the type UNINITIALIZED.
 if [ -f "$build_dir/CMakeCache.txt" ] &&
-   ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$build_dir/CMakeCache.txt"; then
+   [ "$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$build_dir/CMakeCache.txt")" != "$toolchain" ]; then
   echo "cross-build: $build_dir was configured without $toolchain; remove it first" >&2
   exit 1
 fi

@@ -2,6 +2,8 @@
 // line as soon as each request is written, and its exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,7 +46,7 @@ TEST(ReplayProcess, AnswersEachLineAtOnceAndExitsCleanly) {
         {"ButtonMinPlus", {R"("display":"-")", R"("brokenEntryOverlay":true)"}},
         {"Button12", {R"("display":"0")", R"("pendingOp":0)", R"("brokenEntryOverlay":false)"}},
         {"no such key", {R"({"error":"unknown request","line":"no such key"})"}},
-        {"Button5\r", {R"({"error":"unknown request","line":"Button5\u000d"})"}},
+        {"Button\r5", {R"({"error":"unknown request","line":"Button\u000d5"})"}},
         {"value 1E0500", {dentaku::replay::ErrorAnswer(dentaku::testing::OverflowError())}},
         {"Button7", {R"("display":"7")"}},
     };
@@ -69,6 +71,7 @@ TEST(ReplayProcess, AnswersEachLineAtOnceAndExitsCleanly) {
     const std::string usage = help.ReadAllOutput();
     EXPECT_EQ(usage.rfind("usage: dentaku-replay", 0), 0u) << usage;
     EXPECT_TRUE(Contains(usage, "\"dentaku\"")) << usage;
+    EXPECT_TRUE(Contains(usage, "A line ends at LF or at CR LF")) << usage;
     EXPECT_EQ(help.ExitStatus(), 0);
   }
   for (const std::vector<std::string>& arguments :
@@ -79,6 +82,54 @@ TEST(ReplayProcess, AnswersEachLineAtOnceAndExitsCleanly) {
     EXPECT_EQ(bad.ReadAllOutput(), "") << arguments[0];
     EXPECT_EQ(bad.ReadAllErrors().rfind("usage: dentaku-replay", 0), 0u) << arguments[0];
     EXPECT_EQ(bad.ExitStatus(), 2) << arguments[0];
+  }
+}
+
+// A file saved with Windows line ends is answered as the same file with LF
+// ends. Only the CR just before an LF goes with the line end: any other one,
+// a last line's final CR without its LF among them, stays in the request.
+TEST(ReplayProcess, TakesCrLfForALineEnd) {
+  const std::vector<std::string> requests = {
+      "Button5", "ButtonMinPlus", "ButtonDot", "Button5", "ButtonPlus", "mark ,",
+      "value 1,5", "product 0x1.8p+1 2,5", "general 0x1p-1", "", "Button7", "ButtonEq"};
+  std::vector<std::string> answers;  // with LF ends, then with CR LF ends
+  for (const std::string lineEnd : {"\n", "\r\n"}) {
+    Child replay({});
+    ASSERT_TRUE(replay.Started());
+    std::string script;
+    for (const std::string& request : requests) script += request + lineEnd;
+    ASSERT_TRUE(replay.Write(script));
+    replay.CloseInput();
+    answers.push_back(replay.ReadAllOutput());
+    EXPECT_EQ(replay.ExitStatus(), 0);
+  }
+  const std::string& withLf = answers[0];
+  EXPECT_EQ(std::count(withLf.begin(), withLf.end(), '\n'),
+            static_cast<std::ptrdiff_t>(requests.size()));
+  EXPECT_TRUE(Contains(withLf, R"({"key":"ButtonEq","display":"1,5")")) << withLf;
+  EXPECT_EQ(answers[1], withLf);
+
+  struct Case {
+    std::string input;
+    std::string answer;
+  };
+  const std::vector<Case> cases = {
+      {"Button5\r", R"({"error":"unknown request","line":"Button5\u000d"})"},
+      {"Button5\r\r\n", R"({"error":"unknown request","line":"Button5\u000d"})"},
+      {"Button\r5\r\n", R"({"error":"unknown request","line":"Button\u000d5"})"},
+      {"\rButton5\n", R"({"error":"unknown request","line":"\u000dButton5"})"},
+      {"value 1\r5\r\n", dentaku::replay::ErrorAnswer(dentaku::testing::NoNumberError("1\r5"))},
+  };
+  for (const Case& c : cases) {
+    Child replay({});
+    ASSERT_TRUE(replay.Started());
+    ASSERT_TRUE(replay.Write(c.input));
+    replay.CloseInput();
+    std::string line;
+    ASSERT_TRUE(replay.ReadLine(line)) << "no answer to " << c.input;
+    EXPECT_EQ(line, c.answer);
+    EXPECT_EQ(replay.ReadAllOutput(), "");
+    EXPECT_EQ(replay.ExitStatus(), 0);
   }
 }
 

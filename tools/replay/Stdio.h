@@ -1,6 +1,7 @@
 #pragma once
-// The replay protocol's bytes pass the standard streams unchanged: a line ends
-// at LF, a CR is part of the request, and answers end in LF alone.
+// The replay protocol's bytes pass the standard streams unchanged: the tool
+// itself takes LF or CR LF for a line end, the same on every platform, keeps
+// any other CR in the request, and ends answers in LF alone.
 
 namespace dentaku::replay {
 

@@ -32,10 +32,11 @@ constexpr std::string_view kUsage =
     "nan or -nan. L is an 80-bit extended pattern in 20 hex digits\n"
     "(3fff8000000000000000 is 1). Numbers in responses are written the same way.\n"
     "Every message box is answered OK at once and listed in \"boxes\"; the captions\n"
-    "are those of the calculator program file \"dentaku\". A line ends at LF only; a\n"
-    "CR is part of the request. Texts in responses are JSON strings: a byte that is\n"
-    "not part of valid UTF-8 is written as \\ufffd (U+FFFD), one for each such byte,\n"
-    "and control characters as \\u00XX.\n";
+    "are those of the calculator program file \"dentaku\".\n"
+    "A line ends at LF or at CR LF, on every platform; any other CR is part of the\n"
+    "request. Texts in responses are JSON strings: a byte that is not part of valid\n"
+    "UTF-8 is written as \\ufffd (U+FFFD), one for each such byte, and control\n"
+    "characters as \\u00XX.\n";
 
 // The core's table of controls, for scripts that click them: they keep no
 // list of their own.
@@ -48,21 +49,29 @@ std::string ControlList() {
   return list;
 }
 
+// Writes all of `text` to standard output at once, since a script may wait
+// for it before it writes its next request. When the text cannot be written
+// (a closed output, a full disk) the caller must not report success: says so
+// on standard error and returns false.
+bool WriteOut(std::string_view text) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+      std::fflush(stdout) == 0) {
+    return true;
+  }
+  const int error = errno;
+  std::fprintf(stderr, "dentaku-replay: cannot write to standard output: %s\n",
+               std::strerror(error));
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   dentaku::InitFloatEnv();
   dentaku::replay::UseBinaryStdio();
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
-    return 0;
-  }
+  if (argc == 2 && std::string_view(argv[1]) == "--help") return WriteOut(kUsage) ? 0 : 1;
   if (argc == 2 && std::string_view(argv[1]) == "--controls") {
-    const std::string list = ControlList();
-    return std::fwrite(list.data(), 1, list.size(), stdout) == list.size() &&
-                   std::fflush(stdout) == 0
-               ? 0
-               : 1;
+    return WriteOut(ControlList()) ? 0 : 1;
   }
   if (argc > 1) {
     std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
@@ -72,16 +81,11 @@ int main(int argc, char** argv) {
   dentaku::replay::ReplaySession session;
   std::string line;
   while (std::getline(std::cin, line)) {
-    std::string response = session.Respond(line);
-    response += '\n';
-    // A script may wait for each answer before it writes the next request.
-    if (std::fwrite(response.data(), 1, response.size(), stdout) != response.size() ||
-        std::fflush(stdout) != 0) {
-      const int error = errno;
-      std::fprintf(stderr, "dentaku-replay: cannot write to standard output: %s\n",
-                   std::strerror(error));
-      return 1;
-    }
+    // A file saved with Windows line ends says CR LF where others say LF. A
+    // CR anywhere else, a last line's final one among them, is part of the
+    // request and refused with it.
+    if (!std::cin.eof() && !line.empty() && line.back() == '\r') line.pop_back();
+    if (!WriteOut(session.Respond(line) + '\n')) return 1;
   }
   return 0;
 }
