@@ -31,46 +31,13 @@ void Calculator::Click(Control control) {
   }
 }
 
-// Run() finds digits, registers and their keys by their distance from the
-// first of each group.
-static_assert(static_cast<int>(Control::Button0) == 0 &&
-              static_cast<int>(Control::Button9) == 9);
-static_assert(static_cast<int>(Control::ButtonM_F) - static_cast<int>(Control::ButtonM_A) ==
-              kRegisterCount - 1);
-static_assert(static_cast<int>(Control::Button11) - static_cast<int>(Control::ButtonMemAR) ==
-              kRegisterCount - 1);
-static_assert(static_cast<int>(Control::ButtonM_FClr) -
-                  static_cast<int>(Control::ButtonM_AClr) ==
-              kRegisterCount - 1);
-
 void Calculator::Run(Control control) {
-  const int c = static_cast<int>(control);
-  if (control <= Control::Button9) return DigitKey(static_cast<char>('0' + c));
-  if (control >= Control::ButtonM_A && control <= Control::ButtonM_F) {
-    return StoreKey(c - static_cast<int>(Control::ButtonM_A));
-  }
-  if (control >= Control::ButtonMemAR && control <= Control::Button11) {
-    return RecallKey(c - static_cast<int>(Control::ButtonMemAR));
-  }
-  if (control >= Control::ButtonM_AClr && control <= Control::ButtonM_FClr) {
-    return ClearRegisterKey(c - static_cast<int>(Control::ButtonM_AClr));
-  }
   switch (control) {
-    case Control::ButtonDot: return DotKey();
-    case Control::ButtonMinPlus: return MinPlusKey();
-    case Control::ButtonPlus: return OperatorKey(kOpAdd);
-    case Control::ButtonMinus: return OperatorKey(kOpSubtract);
-    case Control::ButtonKakeru: return OperatorKey(kOpMultiply);
-    case Control::ButtonWaru: return OperatorKey(kOpDivide);
-    case Control::ButtonEq: return EqualsKey();
-    case Control::ButtonSqrt: return SqrtKey();
-    case Control::ButtonShisu: return ShisuKey();
-    case Control::ButtonPI: return PiKey();
-    case Control::ButtonClear: return ClearKey();
-    case Control::ButtonAllClear: return AllClearKey();
-    case Control::ButtonErrorClr: return ErrorClrClick();
-    case Control::Button12: return Button12Click();
-    default: return;  // every other control is handled above
+#define DENTAKU_CONTROL_KEY(name, caption, token, key) \
+  case Control::name:                                 \
+    return key;
+    DENTAKU_CONTROLS(DENTAKU_CONTROL_KEY)
+#undef DENTAKU_CONTROL_KEY
   }
 }
 

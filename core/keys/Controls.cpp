@@ -7,29 +7,40 @@ inline namespace DENTAKU_VARIANT {
 
 namespace {
 
-constexpr std::array<std::string_view, kControlCount> kNames = {
-    "Button0", "Button1", "Button2", "Button3", "Button4",
-    "Button5", "Button6", "Button7", "Button8", "Button9",
-    "ButtonDot", "ButtonMinPlus",
-    "ButtonPlus", "ButtonMinus", "ButtonKakeru", "ButtonWaru",
-    "ButtonEq",
-    "ButtonSqrt", "ButtonShisu", "ButtonPI",
-    "ButtonClear", "ButtonAllClear",
-    "ButtonM_A", "ButtonM_B", "ButtonM_C", "ButtonM_D", "ButtonM_E", "ButtonM_F",
-    "ButtonMemAR", "ButtonMemBR", "ButtonMemCR", "ButtonMemDR", "ButtonMemER", "Button11",
-    "ButtonM_AClr", "ButtonM_BClr", "ButtonM_CClr", "ButtonM_DClr", "ButtonM_EClr", "ButtonM_FClr",
-    "ButtonErrorClr", "Button12",
+struct ControlTexts {
+  std::string_view name;
+  std::string_view caption;
+  std::string_view token;
 };
+
+constexpr std::array<ControlTexts, kControlCount> kTexts = {{
+#define DENTAKU_CONTROL_TEXTS(name, caption, token, key) {#name, caption, token},
+    DENTAKU_CONTROLS(DENTAKU_CONTROL_TEXTS)
+#undef DENTAKU_CONTROL_TEXTS
+}};
+
+const ControlTexts& TextsOf(Control control) { return kTexts[static_cast<int>(control)]; }
+
+template <std::string_view ControlTexts::*field>
+std::optional<Control> Find(std::string_view text) {
+  for (int i = 0; i < kControlCount; ++i) {
+    if (kTexts[i].*field == text) return static_cast<Control>(i);
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
-std::string_view ControlName(Control control) { return kNames[static_cast<int>(control)]; }
-
+std::string_view ControlName(Control control) { return TextsOf(control).name; }
 std::optional<Control> ControlFromName(std::string_view name) {
-  for (int i = 0; i < kControlCount; ++i) {
-    if (kNames[i] == name) return static_cast<Control>(i);
-  }
-  return std::nullopt;
+  return Find<&ControlTexts::name>(name);
+}
+
+std::string_view ControlCaption(Control control) { return TextsOf(control).caption; }
+
+std::string_view ControlToken(Control control) { return TextsOf(control).token; }
+std::optional<Control> ControlFromToken(std::string_view token) {
+  return Find<&ControlTexts::token>(token);
 }
 
 }  // namespace DENTAKU_VARIANT

@@ -1,8 +1,8 @@
 #pragma once
-// Key sequences as the tests and the key benchmark write them: captions
-// separated by blanks ("5 ＋ 3 ="). A token of digits and "." presses one key
-// per character ("10000000000", "0.1"). The memory keys are written "StoreA",
-// "RecallA" and "ClearA" (A to F), the overlays "ErrorClr" and "Button12".
+// Key sequences as the tests and the key benchmark write them: the controls'
+// tokens from the core's table, separated by blanks ("5 ＋ 3 =", "StoreA",
+// "ErrorClr"). A token of digits and "." presses one key per character
+// ("10000000000", "0.1").
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,7 @@
 """The calculator's controls as the core's table lists them, read from the
 replay tool: `dentaku-replay --controls` writes one name a line, control 0
-first. The scripts keep no list of their own, so a control added, removed or
+first, and `dentaku-replay --tokens` how key sequences write each, in the
+same order. The scripts keep no list of their own, so a control added, removed or
 renamed in the core reaches them, and one they cannot find stops them."""
 import os
 import shlex
@@ -39,3 +40,28 @@ def read_controls(command, needed=()):
     if missing:
         fail(f"{' '.join(words)} lists no control {', '.join(missing)}")
     return names
+
+
+def read_tokens(command, controls):
+    """How key sequences write each of `controls` (as read_controls gave
+    them), from COMMAND --tokens, in the same order. Exits with a message
+    when the tool does not run or its list does not match `controls` one to
+    one."""
+    words = shlex.split(command) + ["--tokens"]
+    try:
+        done = subprocess.run(words, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, check=False)
+    except OSError as error:
+        fail(f"cannot run {command}: {error}")
+    if done.returncode != 0:
+        fail(f"{' '.join(words)} exited with status {done.returncode}: "
+             + done.stderr.decode(errors="replace").strip())
+    try:
+        tokens = done.stdout.decode("utf-8").splitlines()
+    except UnicodeDecodeError:
+        fail(f"{' '.join(words)} wrote no list of tokens in UTF-8")
+    if len(tokens) != len(controls) or len(set(tokens)) != len(tokens) or not all(
+            token and " " not in token for token in tokens):
+        fail(f"{' '.join(words)} wrote no token for each of the {len(controls)} controls, "
+             f"each its own: {done.stdout[:200]!r}")
+    return dict(zip(controls, tokens))

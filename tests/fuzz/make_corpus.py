@@ -6,7 +6,8 @@ sequences, number texts and the values of the conversion tables. Run it from
 anywhere after a build; it replaces the files it writes and leaves others alone.
 
 A key is the byte of its control's number in the core's table, which the replay
-tool lists (dentaku-replay --controls; by default the one in build/).
+tool lists with the controls' tokens (dentaku-replay --controls and --tokens;
+by default the one in build/).
 
 usage: make_corpus.py [--replay COMMAND] [--corpus FOLDER]
 """
@@ -21,32 +22,17 @@ HERE = Path(__file__).resolve().parent
 # The shared reader, imported from the source tree, which it leaves as it is.
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(HERE.parent / "common"))
-from replay_controls import read_controls  # noqa: E402
+from replay_controls import read_controls, read_tokens  # noqa: E402
 
-# Key sequences are written as tests/common/KeyTokens.h reads them: these
-# captions, the register keys as StoreA, RecallA and ClearA (A to F), and
+# Key sequences are written as tests/common/KeyTokens.h reads them: each
+# control's token from the core's table (dentaku-replay --tokens), and
 # numbers one key per character.
-CAPTIONS = {
-    "．": "ButtonDot", "+/-": "ButtonMinPlus", "＋": "ButtonPlus", "－": "ButtonMinus",
-    "×": "ButtonKakeru", "÷": "ButtonWaru", "=": "ButtonEq", "√": "ButtonSqrt",
-    "e^x": "ButtonShisu", "π": "ButtonPI", "Clear": "ButtonClear", "AllClear": "ButtonAllClear",
-    "ErrorClr": "ButtonErrorClr", "Button12": "Button12",
-}
-# The register keys come in runs of six, A to F, each from its first control.
-REGISTER_RUNS = {"Store": "ButtonM_A", "Recall": "ButtonMemAR", "Clear": "ButtonM_AClr"}
-REGISTERS = "ABCDEF"
 DIGIT_NAMES = [f"Button{d}" for d in range(10)]
 
 
-def key_codes(controls):
+def key_codes(controls, tokens):
     """Each token of a key sequence with the byte of its control."""
-    number = {name: i for i, name in enumerate(controls)}
-    codes = {str(d): number[name] for d, name in enumerate(DIGIT_NAMES)}
-    codes.update({caption: number[name] for caption, name in CAPTIONS.items()})
-    for word, first in REGISTER_RUNS.items():
-        for i, register in enumerate(REGISTERS):
-            codes[word + register] = number[first] + i
-    return codes
+    return {tokens[name]: i for i, name in enumerate(controls)}
 
 KEY_SEQUENCES = {
     "typical": "12 ＋ 3 = =",
@@ -225,10 +211,8 @@ def main():
     parser.add_argument("--corpus", type=Path, default=HERE / "corpus",
                         help="the folder of the corpora (default: corpus/ beside this script)")
     args = parser.parse_args()
-    controls = read_controls(
-        args.replay,
-        needed=DIGIT_NAMES + list(CAPTIONS.values()) + list(REGISTER_RUNS.values()))
-    KEY_CODES.update(key_codes(controls))
+    controls = read_controls(args.replay, needed=DIGIT_NAMES + ["ButtonDot"])
+    KEY_CODES.update(key_codes(controls, read_tokens(args.replay, controls)))
     MARKS.update(MarkComma=6 * len(controls), MarkDot=6 * len(controls) + 2)
 
     write(args.corpus, "fuzz_keys", {name: key_bytes(seq) for name, seq in KEY_SEQUENCES.items()})

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/keys/Controls.h"
+#include "tests/common/KeyTokens.h"
 #include "tests/replay/ReplayAnswers.h"
 #include "tests/replay/ReplayChild.h"
 
@@ -160,6 +161,27 @@ TEST(ReplayProcess, ListsTheControlsItClicks) {
   }
   replay.CloseInput();
   EXPECT_EQ(replay.ExitStatus(), 0);
+}
+
+// --tokens lists, in the same order, how key sequences write each control,
+// and the tests' reader of key sequences reads each back as that control.
+TEST(ReplayProcess, ListsHowKeySequencesWriteTheControls) {
+  Child list({"--tokens"});
+  ASSERT_TRUE(list.Started());
+  std::vector<std::string> tokens;
+  for (std::string line; list.ReadLine(line);) tokens.push_back(line);
+  EXPECT_EQ(list.ReadAllErrors(), "");
+  EXPECT_EQ(list.ExitStatus(), 0);
+  ASSERT_EQ(tokens.size(), static_cast<std::size_t>(dentaku::kControlCount));
+  EXPECT_EQ(std::set<std::string>(tokens.begin(), tokens.end()).size(), tokens.size());
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const auto control = static_cast<dentaku::Control>(i);
+    EXPECT_EQ(tokens[i], dentaku::ControlToken(control)) << i;
+    EXPECT_EQ(dentaku::testing::KeyControls(tokens[i]), std::vector<dentaku::Control>{control})
+        << tokens[i];
+  }
+  EXPECT_EQ(tokens[static_cast<int>(dentaku::Control::ButtonPlus)], "＋");
+  EXPECT_EQ(tokens[static_cast<int>(dentaku::Control::ButtonM_C)], "StoreC");
 }
 
 }  // namespace

@@ -15,11 +15,13 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: dentaku-replay [--help | --controls]\n"
+    "usage: dentaku-replay [--help | --controls | --tokens]\n"
     "Runs the dentaku calculator core without a window. Reads one request per line\n"
     "from standard input and writes one line of JSON per request to standard output.\n"
     "--controls writes the names of the calculator's controls instead, one per line,\n"
     "in the order of their numbers (the first line is control 0), and exits.\n"
+    "--tokens writes, in the same order, how key sequences in the tests write each\n"
+    "control (its caption where that names it alone: \"＋\", \"StoreA\"), in UTF-8.\n"
     "Requests:\n"
     "  CONTROL       click the control of that name (Button5, ButtonPlus, ButtonEq, ...;\n"
     "                dentaku-replay --controls lists them all)\n"
@@ -38,12 +40,12 @@ constexpr std::string_view kUsage =
     "UTF-8 is written as \\ufffd (U+FFFD), one for each such byte, and control\n"
     "characters as \\u00XX.\n";
 
-// The core's table of controls, for scripts that click them: they keep no
-// list of their own.
-std::string ControlList() {
+// A column of the core's table of controls, one line a control, for scripts
+// that click them or write key sequences: they keep no list of their own.
+std::string ControlList(std::string_view (*column)(dentaku::Control)) {
   std::string list;
   for (int i = 0; i < dentaku::kControlCount; ++i) {
-    list += dentaku::ControlName(static_cast<dentaku::Control>(i));
+    list += column(static_cast<dentaku::Control>(i));
     list += '\n';
   }
   return list;
@@ -71,7 +73,10 @@ int main(int argc, char** argv) {
   dentaku::replay::UseBinaryStdio();
   if (argc == 2 && std::string_view(argv[1]) == "--help") return WriteOut(kUsage) ? 0 : 1;
   if (argc == 2 && std::string_view(argv[1]) == "--controls") {
-    return WriteOut(ControlList()) ? 0 : 1;
+    return WriteOut(ControlList(&dentaku::ControlName)) ? 0 : 1;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--tokens") {
+    return WriteOut(ControlList(&dentaku::ControlToken)) ? 0 : 1;
   }
   if (argc > 1) {
     std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
