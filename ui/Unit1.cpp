@@ -39,13 +39,6 @@ TForm1::TForm1(const std::string& programPath, QWidget* parent)
   KeepOnScreen(this, QPoint(kWindowLeft, kWindowTop));
 
   registerFields_ = {EditMemA, EditMemB, EditMemC, EditMemD, EditMemE, EditMemF};
-  // The keys bear the core's names for their controls.
-  for (int i = 0; i < dentaku::kControlCount; ++i) {
-    const std::string_view name = dentaku::ControlName(static_cast<dentaku::Control>(i));
-    keys_[i] = client->findChild<QPushButton*>(
-        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
-        Qt::FindDirectChildrenOnly);
-  }
   separatorSource_ = &SystemDecimalSeparator;
   WatchRegionalSettings(this, [this] { RegionalSettingsChanged(); });
   MirrorState();
@@ -61,6 +54,11 @@ void TForm1::ShowBox(const dentaku::MessageBox& box) {
 }
 
 void TForm1::CloseMainWindow() { close(); }
+
+void TForm1::Exit1Click() {
+  // Not while a key's box is open, which keeps the window from its menu too.
+  if (!keyRunning_) calculator_.Exit();
+}
 
 void TForm1::SetSeparatorSource(std::function<std::string()> source) {
   separatorSource_ = std::move(source);

@@ -1,11 +1,15 @@
-// The form's design: every control with its place, size, caption and click
-// handler, the menu, and the focus order.
+// The form's design: every control with its place, size, caption, spoken
+// name and place in the focus order, the menu, and the focus order. The
+// keys' names, captions and what they run come from the core's list of
+// controls; this table adds what only the window knows.
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "ui/ButtonKeys.h"
 #include "ui/CalculatorFont.h"
@@ -14,113 +18,124 @@
 
 namespace {
 
+using dentaku::Control;
+
 struct ControlDesign {
-  const char* name;
-  QPushButton* TForm1::*button;  // set for a push button
+  Control control;               // a key's control (for a field: unused)
+  const char* fieldName;         // set for an edit field
+  QPushButton* TForm1::*button;  // set for a key
+  void (TForm1::*click)();       // a key's click handler
   QLineEdit* TForm1::*edit;      // set for an edit field
   QRect geometry;
-  const char* text;  // caption or start text
-  void (TForm1::*click)();
+  int tabOrder;  // its place in the focus order, from 0
   // The name assistive technology reads, in words, where the caption is a
   // sign a speech engine cannot say or does not tell the keys apart; null
   // where the caption says it.
   const char* spokenName;
 };
 
-constexpr ControlDesign Key(const char* name, QPushButton* TForm1::*button, int left, int top,
-                            int width, int height, const char* caption,
-                            void (TForm1::*click)(), const char* spokenName = nullptr) {
-  return {name, button, nullptr, QRect(left, top, width, height), caption, click, spokenName};
+constexpr ControlDesign Key(Control control, QPushButton* TForm1::*button, void (TForm1::*click)(),
+                            int left, int top, int width, int height, int tabOrder,
+                            const char* spokenName = nullptr) {
+  return {control,  nullptr,   button, click, nullptr, QRect(left, top, width, height),
+          tabOrder, spokenName};
 }
 
 constexpr ControlDesign Field(const char* name, QLineEdit* TForm1::*edit, int left, int top,
-                              int width, int height, const char* spokenName) {
-  return {name, nullptr, edit, QRect(left, top, width, height), "0", nullptr, spokenName};
+                              int width, int height, int tabOrder, const char* spokenName) {
+  return {Control{}, name,      nullptr, nullptr, edit, QRect(left, top, width, height),
+          tabOrder,  spokenName};
 }
 
 // In creation order, which is also the stacking order.
 const ControlDesign kControls[] = {
-    Key("ButtonClear", &TForm1::ButtonClear, 200, 160, 65, 25, "Clear", &TForm1::ButtonClearClick,
+    Key(Control::ButtonClear, &TForm1::ButtonClear, &TForm1::ButtonClearClick, 200, 160, 65, 25, 47,
         "クリア"),
-    Key("Button1", &TForm1::Button1, 0, 96, 41, 25, "1", &TForm1::Button1Click),
-    Key("Button2", &TForm1::Button2, 48, 96, 41, 25, "2", &TForm1::Button2Click),
-    Key("Button3", &TForm1::Button3, 96, 96, 41, 25, "3", &TForm1::Button3Click),
-    Key("Button4", &TForm1::Button4, 0, 64, 41, 25, "4", &TForm1::Button4Click),
-    Key("Button5", &TForm1::Button5, 48, 64, 41, 25, "5", &TForm1::Button5Click),
-    Key("Button6", &TForm1::Button6, 96, 64, 41, 25, "6", &TForm1::Button6Click),
-    Key("Button7", &TForm1::Button7, 0, 32, 41, 25, "7", &TForm1::Button7Click),
-    Key("Button8", &TForm1::Button8, 48, 32, 41, 25, "8", &TForm1::Button8Click),
-    Key("Button9", &TForm1::Button9, 96, 32, 41, 25, "9", &TForm1::Button9Click),
-    Key("Button0", &TForm1::Button0, 0, 128, 41, 25, "0", &TForm1::Button0Click),
-    Field("Edit1", &TForm1::Edit1, 0, 0, 249, 24, "表示"),
-    Key("ButtonEq", &TForm1::ButtonEq, 0, 160, 185, 25, "=", &TForm1::ButtonEqClick, "イコール"),
-    Key("ButtonPlus", &TForm1::ButtonPlus, 144, 128, 41, 25, "＋", &TForm1::ButtonPlusClick,
+    Key(Control::Button1, &TForm1::Button1, &TForm1::Button1Click, 0, 96, 41, 25, 0),
+    Key(Control::Button2, &TForm1::Button2, &TForm1::Button2Click, 48, 96, 41, 25, 1),
+    Key(Control::Button3, &TForm1::Button3, &TForm1::Button3Click, 96, 96, 41, 25, 2),
+    Key(Control::Button4, &TForm1::Button4, &TForm1::Button4Click, 0, 64, 41, 25, 3),
+    Key(Control::Button5, &TForm1::Button5, &TForm1::Button5Click, 48, 64, 41, 25, 4),
+    Key(Control::Button6, &TForm1::Button6, &TForm1::Button6Click, 96, 64, 41, 25, 5),
+    Key(Control::Button7, &TForm1::Button7, &TForm1::Button7Click, 0, 32, 41, 25, 6),
+    Key(Control::Button8, &TForm1::Button8, &TForm1::Button8Click, 48, 32, 41, 25, 7),
+    Key(Control::Button9, &TForm1::Button9, &TForm1::Button9Click, 96, 32, 41, 25, 8),
+    Key(Control::Button0, &TForm1::Button0, &TForm1::Button0Click, 0, 128, 41, 25, 9),
+    Field("Edit1", &TForm1::Edit1, 0, 0, 249, 24, 10, "表示"),
+    Key(Control::ButtonEq, &TForm1::ButtonEq, &TForm1::ButtonEqClick, 0, 160, 185, 25, 11,
+        "イコール"),
+    Key(Control::ButtonPlus, &TForm1::ButtonPlus, &TForm1::ButtonPlusClick, 144, 128, 41, 25, 12,
         "プラス"),
-    Key("ButtonAllClear", &TForm1::ButtonAllClear, 200, 128, 65, 25, "AllClear",
-        &TForm1::ButtonAllClearClick, "オールクリア"),
-    Key("ButtonMinus", &TForm1::ButtonMinus, 144, 96, 41, 25, "－", &TForm1::ButtonMinusClick,
+    Key(Control::ButtonAllClear, &TForm1::ButtonAllClear, &TForm1::ButtonAllClearClick, 200, 128,
+        65, 25, 13, "オールクリア"),
+    Key(Control::ButtonMinus, &TForm1::ButtonMinus, &TForm1::ButtonMinusClick, 144, 96, 41, 25, 14,
         "マイナス"),
-    Key("ButtonKakeru", &TForm1::ButtonKakeru, 144, 64, 41, 25, "×", &TForm1::ButtonKakeruClick,
-        "かける"),
-    Key("ButtonWaru", &TForm1::ButtonWaru, 144, 32, 41, 25, "÷", &TForm1::ButtonWaruClick, "わる"),
-    Key("ButtonDot", &TForm1::ButtonDot, 48, 128, 41, 25, "．", &TForm1::ButtonDotClick, "小数点"),
-    Key("ButtonMinPlus", &TForm1::ButtonMinPlus, 96, 128, 41, 25, "+/-",
-        &TForm1::ButtonMinPlusClick, "符号反転"),
-    Key("ButtonSqrt", &TForm1::ButtonSqrt, 200, 32, 41, 25, "√", &TForm1::ButtonSqrtClick,
+    Key(Control::ButtonKakeru, &TForm1::ButtonKakeru, &TForm1::ButtonKakeruClick, 144, 64, 41, 25,
+        15, "かける"),
+    Key(Control::ButtonWaru, &TForm1::ButtonWaru, &TForm1::ButtonWaruClick, 144, 32, 41, 25, 16,
+        "わる"),
+    Key(Control::ButtonDot, &TForm1::ButtonDot, &TForm1::ButtonDotClick, 48, 128, 41, 25, 17,
+        "小数点"),
+    Key(Control::ButtonMinPlus, &TForm1::ButtonMinPlus, &TForm1::ButtonMinPlusClick, 96, 128, 41,
+        25, 18, "符号反転"),
+    Key(Control::ButtonSqrt, &TForm1::ButtonSqrt, &TForm1::ButtonSqrtClick, 200, 32, 41, 25, 19,
         "ルート"),
-    Key("ButtonShisu", &TForm1::ButtonShisu, 200, 64, 41, 25, "e^x", &TForm1::ButtonShisuClick,
+    Key(Control::ButtonShisu, &TForm1::ButtonShisu, &TForm1::ButtonShisuClick, 200, 64, 41, 25, 20,
         "eのx乗"),
-    Key("ButtonPI", &TForm1::ButtonPI, 200, 96, 41, 25, "π", &TForm1::ButtonPIClick, "円周率"),
-    Field("EditMemA", &TForm1::EditMemA, 352, 0, 265, 24, "メモリA"),
-    Key("ButtonM_AClr", &TForm1::ButtonM_AClr, 616, 0, 57, 25, "Clear A",
-        &TForm1::ButtonM_AClrClick, "メモリAをクリア"),
-    Key("ButtonMemAR", &TForm1::ButtonMemAR, 288, 0, 25, 25, "<-", &TForm1::ButtonMemARClick,
+    Key(Control::ButtonPI, &TForm1::ButtonPI, &TForm1::ButtonPIClick, 200, 96, 41, 25, 21,
+        "円周率"),
+    Field("EditMemA", &TForm1::EditMemA, 352, 0, 265, 24, 22, "メモリA"),
+    Key(Control::ButtonM_AClr, &TForm1::ButtonM_AClr, &TForm1::ButtonM_AClrClick, 616, 0, 57, 25,
+        23, "メモリAをクリア"),
+    Key(Control::ButtonMemAR, &TForm1::ButtonMemAR, &TForm1::ButtonMemARClick, 288, 0, 25, 25, 24,
         "メモリAを呼び出す"),
-    Field("EditMemB", &TForm1::EditMemB, 352, 32, 265, 24, "メモリB"),
-    Key("ButtonM_BClr", &TForm1::ButtonM_BClr, 616, 32, 57, 25, "Clear B",
-        &TForm1::ButtonM_BClrClick, "メモリBをクリア"),
-    Key("ButtonM_A", &TForm1::ButtonM_A, 328, 0, 25, 25, "A", &TForm1::ButtonM_AClick,
+    Field("EditMemB", &TForm1::EditMemB, 352, 32, 265, 24, 25, "メモリB"),
+    Key(Control::ButtonM_BClr, &TForm1::ButtonM_BClr, &TForm1::ButtonM_BClrClick, 616, 32, 57, 25,
+        26, "メモリBをクリア"),
+    Key(Control::ButtonM_A, &TForm1::ButtonM_A, &TForm1::ButtonM_AClick, 328, 0, 25, 25, 27,
         "メモリAに記憶"),
-    Key("ButtonM_B", &TForm1::ButtonM_B, 328, 32, 25, 25, "B", &TForm1::ButtonM_BClick,
+    Key(Control::ButtonM_B, &TForm1::ButtonM_B, &TForm1::ButtonM_BClick, 328, 32, 25, 25, 28,
         "メモリBに記憶"),
-    Key("ButtonMemBR", &TForm1::ButtonMemBR, 288, 32, 25, 25, "<-", &TForm1::ButtonMemBRClick,
+    Key(Control::ButtonMemBR, &TForm1::ButtonMemBR, &TForm1::ButtonMemBRClick, 288, 32, 25, 25, 29,
         "メモリBを呼び出す"),
-    Key("ButtonMemCR", &TForm1::ButtonMemCR, 288, 64, 25, 25, "<-", &TForm1::ButtonMemCRClick,
+    Key(Control::ButtonMemCR, &TForm1::ButtonMemCR, &TForm1::ButtonMemCRClick, 288, 64, 25, 25, 30,
         "メモリCを呼び出す"),
-    Key("ButtonMemDR", &TForm1::ButtonMemDR, 288, 96, 25, 25, "<-", &TForm1::ButtonMemDRClick,
+    Key(Control::ButtonMemDR, &TForm1::ButtonMemDR, &TForm1::ButtonMemDRClick, 288, 96, 25, 25, 31,
         "メモリDを呼び出す"),
-    Key("ButtonMemER", &TForm1::ButtonMemER, 288, 128, 25, 25, "<-", &TForm1::ButtonMemERClick,
+    Key(Control::ButtonMemER, &TForm1::ButtonMemER, &TForm1::ButtonMemERClick, 288, 128, 25, 25, 32,
         "メモリEを呼び出す"),
-    Key("Button11", &TForm1::Button11, 288, 160, 25, 25, "<-", &TForm1::Button11Click,
+    Key(Control::Button11, &TForm1::Button11, &TForm1::Button11Click, 288, 160, 25, 25, 33,
         "メモリFを呼び出す"),
-    Key("ButtonM_C", &TForm1::ButtonM_C, 328, 64, 25, 25, "C", &TForm1::ButtonM_CClick,
+    Key(Control::ButtonM_C, &TForm1::ButtonM_C, &TForm1::ButtonM_CClick, 328, 64, 25, 25, 34,
         "メモリCに記憶"),
-    Key("ButtonM_D", &TForm1::ButtonM_D, 328, 96, 25, 25, "D", &TForm1::ButtonM_DClick,
+    Key(Control::ButtonM_D, &TForm1::ButtonM_D, &TForm1::ButtonM_DClick, 328, 96, 25, 25, 35,
         "メモリDに記憶"),
-    Key("ButtonM_E", &TForm1::ButtonM_E, 328, 128, 25, 25, "E", &TForm1::ButtonM_EClick,
+    Key(Control::ButtonM_E, &TForm1::ButtonM_E, &TForm1::ButtonM_EClick, 328, 128, 25, 25, 36,
         "メモリEに記憶"),
-    Key("ButtonM_F", &TForm1::ButtonM_F, 328, 160, 25, 25, "F", &TForm1::ButtonM_FClick,
+    Key(Control::ButtonM_F, &TForm1::ButtonM_F, &TForm1::ButtonM_FClick, 328, 160, 25, 25, 37,
         "メモリFに記憶"),
-    Field("EditMemC", &TForm1::EditMemC, 352, 64, 265, 24, "メモリC"),
-    Field("EditMemD", &TForm1::EditMemD, 352, 96, 265, 24, "メモリD"),
-    Field("EditMemE", &TForm1::EditMemE, 352, 128, 265, 24, "メモリE"),
-    Field("EditMemF", &TForm1::EditMemF, 352, 160, 265, 24, "メモリF"),
-    Key("ButtonM_CClr", &TForm1::ButtonM_CClr, 616, 64, 57, 25, "Clear C",
-        &TForm1::ButtonM_CClrClick, "メモリCをクリア"),
-    Key("ButtonM_DClr", &TForm1::ButtonM_DClr, 616, 96, 57, 25, "Clear D",
-        &TForm1::ButtonM_DClrClick, "メモリDをクリア"),
-    Key("ButtonM_EClr", &TForm1::ButtonM_EClr, 616, 128, 57, 25, "Clear E",
-        &TForm1::ButtonM_EClrClick, "メモリEをクリア"),
-    Key("ButtonM_FClr", &TForm1::ButtonM_FClr, 616, 160, 57, 25, "Clear F",
-        &TForm1::ButtonM_FClrClick, "メモリFをクリア"),
-    Key("ButtonErrorClr", &TForm1::ButtonErrorClr, 0, 0, 673, 185, "０で割れないエラー",
-        &TForm1::ButtonErrorClrClick, "エラー表示：０で割れないエラー（クリックでリセット）"),
-    Key("Button12", &TForm1::Button12, 0, 0, 673, 185, "不明なエラー", &TForm1::Button12Click,
+    Field("EditMemC", &TForm1::EditMemC, 352, 64, 265, 24, 38, "メモリC"),
+    Field("EditMemD", &TForm1::EditMemD, 352, 96, 265, 24, 39, "メモリD"),
+    Field("EditMemE", &TForm1::EditMemE, 352, 128, 265, 24, 40, "メモリE"),
+    Field("EditMemF", &TForm1::EditMemF, 352, 160, 265, 24, 41, "メモリF"),
+    Key(Control::ButtonM_CClr, &TForm1::ButtonM_CClr, &TForm1::ButtonM_CClrClick, 616, 64, 57, 25,
+        42, "メモリCをクリア"),
+    Key(Control::ButtonM_DClr, &TForm1::ButtonM_DClr, &TForm1::ButtonM_DClrClick, 616, 96, 57, 25,
+        43, "メモリDをクリア"),
+    Key(Control::ButtonM_EClr, &TForm1::ButtonM_EClr, &TForm1::ButtonM_EClrClick, 616, 128, 57, 25,
+        44, "メモリEをクリア"),
+    Key(Control::ButtonM_FClr, &TForm1::ButtonM_FClr, &TForm1::ButtonM_FClrClick, 616, 160, 57, 25,
+        45, "メモリFをクリア"),
+    Key(Control::ButtonErrorClr, &TForm1::ButtonErrorClr, &TForm1::ButtonErrorClrClick, 0, 0, 673,
+        185, 46, "エラー表示：０で割れないエラー（クリックでリセット）"),
+    Key(Control::Button12, &TForm1::Button12, &TForm1::Button12Click, 0, 0, 673, 185, 48,
         "エラー表示：不明なエラー（クリックでリセット）"),
 };
 
-QPushButton* CreateKey(const ControlDesign& design, QWidget* client, ButtonKeys* keys) {
-  auto* button = new QPushButton(QString::fromUtf8(design.text), client);
+QPushButton* CreateKey(Control control, QWidget* client, ButtonKeys* keys) {
+  const std::string_view caption = dentaku::ControlCaption(control);
+  auto* button = new QPushButton(
+      QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), client);
   keys->Watch(button);
   // No key is a default button: Enter must not press a key the user did not
   // focus.
@@ -129,8 +144,8 @@ QPushButton* CreateKey(const ControlDesign& design, QWidget* client, ButtonKeys*
   return button;
 }
 
-QLineEdit* CreateField(const ControlDesign& design, QWidget* client) {
-  auto* field = new QLineEdit(QString::fromUtf8(design.text), client);
+QLineEdit* CreateField(QWidget* client) {
+  auto* field = new QLineEdit(QStringLiteral("0"), client);
   field->setReadOnly(true);
   // The program sets no limit on a text's length.
   field->setMaxLength(std::numeric_limits<int>::max());
@@ -147,22 +162,24 @@ void TForm1::CreateControls(QWidget* client) {
   for (const ControlDesign& design : kControls) {
     QWidget* widget = nullptr;
     if (design.button != nullptr) {
-      QPushButton* button = CreateKey(design, client, keys);
+      QPushButton* button = CreateKey(design.control, client, keys);
       this->*design.button = button;
       connect(button, &QPushButton::clicked, this, design.click);
+      const std::string_view name = dentaku::ControlName(design.control);
+      button->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+      keys_[static_cast<int>(design.control)] = button;
       widget = button;
     } else {
-      QLineEdit* field = CreateField(design, client);
+      QLineEdit* field = CreateField(client);
       this->*design.edit = field;
+      field->setObjectName(QString::fromLatin1(design.fieldName));
       widget = field;
     }
-    widget->setObjectName(QString::fromLatin1(design.name));
     widget->setGeometry(design.geometry);
     if (design.spokenName != nullptr) {
       widget->setAccessibleName(QString::fromUtf8(design.spokenName));
     }
   }
-
   ButtonErrorClr->setFont(CalculatorFont(dentaku::ui::kOverlayErrorClrFontPixels));
   Button12->setFont(CalculatorFont(dentaku::ui::kOverlay12FontPixels));
   ButtonErrorClr->hide();
@@ -183,16 +200,15 @@ void TForm1::CreateMenu() {
 }
 
 void TForm1::SetFocusOrder() {
-  QWidget* const order[] = {
-      Button1,      Button2,     Button3,     Button4,      Button5,     Button6,
-      Button7,      Button8,     Button9,     Button0,      Edit1,       ButtonEq,
-      ButtonPlus,   ButtonAllClear, ButtonMinus, ButtonKakeru, ButtonWaru, ButtonDot,
-      ButtonMinPlus, ButtonSqrt,  ButtonShisu, ButtonPI,     EditMemA,    ButtonM_AClr,
-      ButtonMemAR,  EditMemB,    ButtonM_BClr, ButtonM_A,   ButtonM_B,   ButtonMemBR,
-      ButtonMemCR,  ButtonMemDR, ButtonMemER, Button11,     ButtonM_C,   ButtonM_D,
-      ButtonM_E,    ButtonM_F,   EditMemC,    EditMemD,     EditMemE,    EditMemF,
-      ButtonM_CClr, ButtonM_DClr, ButtonM_EClr, ButtonM_FClr, ButtonErrorClr, ButtonClear,
-      Button12,
+  std::vector<const ControlDesign*> order;
+  for (const ControlDesign& design : kControls) order.push_back(&design);
+  std::sort(order.begin(), order.end(), [](const ControlDesign* a, const ControlDesign* b) {
+    return a->tabOrder < b->tabOrder;
+  });
+  const auto widget = [this](const ControlDesign* design) -> QWidget* {
+    if (design->button != nullptr) return this->*design->button;
+    return this->*design->edit;
   };
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  for (std::size_t i = 1; i < order.size(); ++i)
+    setTabOrder(widget(order[i - 1]), widget(order[i]));
 }
