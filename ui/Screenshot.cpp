@@ -14,9 +14,9 @@
 
 int main(int argc, char* argv[]) {
   dentaku::InitFloatEnv();
-  startup::Begin();
+  dentaku::ui::StartupGuard start;
   QApplication app(argc, argv);
-  startup::End();
+  start.WindowShown();
   const QStringList args = QCoreApplication::arguments();
   if (args.size() < 2) {
     std::fputs("usage: dentaku-screenshot OUTPUT.png [CONTROL...]\n", stderr);

@@ -8,11 +8,15 @@
 #include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <utility>
 #include <vector>
 
+#include "core/Errors.h"
+#include "core/keys/WindowOps.h"
+#include "ui/Dialogs.h"
 #include "ui/Platform.h"
 
-namespace startup {
+namespace dentaku::ui {
 namespace {
 
 // A message as Qt gave it. Its context's texts are copied (Qt's need not
@@ -38,7 +42,9 @@ QByteArray Written(const QString& formatted) {
   return formatted.toLocal8Bit() + '\n';
 }
 
-// Messages may come from any thread while the window is being made.
+// What the guard holds lives here, not in the object: Qt's message handler,
+// the exit and terminate handlers are plain functions, and messages may come
+// from any thread while the window is being made.
 std::recursive_mutex mutex;
 QtMessageHandler previousHandler = nullptr;
 bool holdPlatformMessages = false;
@@ -89,7 +95,7 @@ void StartMessage(QtMsgType type, const QMessageLogContext& context, const QStri
   if (type == QtFatalMsg) {
     // Qt aborts right after this; no window will come. Leave before it does,
     // without running the destructors of a half-made application.
-    ReportStartFailure(FailureLine(written));
+    ReportStartFailure(StartupGuard::FailureLine(written));
     std::_Exit(1);
   }
   if (holdPlatformMessages && IsPlatformWarning(type, context, message)) {
@@ -140,7 +146,7 @@ QStringList Named(const QString& written, const QString& pattern) {
 
 // The wording matched here and in IsPlatformWarning is Qt's own, as Qt 6.4
 // and 6.8 write it.
-QString FailureLine(const QString& written) {
+QString StartupGuard::FailureLine(const QString& written) {
   QStringList reasons;
   for (const QString& name : Named(written, QStringLiteral("platform plugin \"([^\"]*)\" in"))) {
     if (written.contains(QStringLiteral("Could not find the Qt platform plugin \"%1\"").arg(name))) {
@@ -174,7 +180,7 @@ QString FailureLine(const QString& written) {
       .arg(reasons.join(QLatin1String(", ")), NoWindowRemedy());
 }
 
-void Begin() {
+StartupGuard::StartupGuard() {
   ProtectStandardStreams();
   SuppressQtStartBox(true);
   const std::lock_guard lock(mutex);
@@ -188,7 +194,10 @@ void Begin() {
   (void)registered;
 }
 
-void End() {
+StartupGuard::~StartupGuard() { WindowShown(); }
+
+void StartupGuard::WindowShown() {
+  if (std::exchange(ended_, true)) return;
   std::vector<WaitingMessage> messages;
   QtMessageHandler handler = nullptr;
   {
@@ -212,4 +221,12 @@ void End() {
   ForgetForEndingSignal();
 }
 
-}  // namespace startup
+int StartupGuard::Failed(const Exception& error, const std::string& programPath) {
+  WindowShown();
+  ShowMessageBox(nullptr, {BoxKind::Error, ApplicationTitle(programPath),
+                           DialogText(error.Message())});
+  // A start that failed must not report success.
+  return 1;
+}
+
+}  // namespace dentaku::ui

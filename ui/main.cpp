@@ -9,7 +9,6 @@
 #include "core/extended/FloatEnv.h"
 #include "ui/ApplicationSetup.h"
 #include "ui/CommandLine.h"
-#include "ui/Dialogs.h"
 #include "ui/FontCheck.h"
 #include "ui/StartupGuard.h"
 #include "ui/Unit1.h"
@@ -19,14 +18,14 @@ int main(int argc, char* argv[]) {
   dentaku::InitFloatEnv();
   // Qt itself finds out whether the chosen platform and display can be
   // reached; a start that cannot open a window ends with one line and status 1.
-  startup::Begin();
+  dentaku::ui::StartupGuard start;
   QApplication app(argc, argv);
   SetUpApplication(app);
   const std::string programPath = QCoreApplication::applicationFilePath().toStdString();
   try {
     TForm1 form(programPath);
     form.show();
-    startup::End();
+    start.WindowShown();
     // The window still opens; the line says why its captions are boxes.
     if (CanCheckFonts()) {
       if (const QString undrawable = UndrawableCaptionChars(form); !undrawable.isEmpty()) {
@@ -35,10 +34,6 @@ int main(int argc, char* argv[]) {
     }
     return QApplication::exec();
   } catch (const dentaku::Exception& error) {
-    startup::End();
-    ShowMessageBox(nullptr, {dentaku::BoxKind::Error, dentaku::ApplicationTitle(programPath),
-                             dentaku::DialogText(error.Message())});
-    // A start that failed must not report success.
-    return 1;
+    return start.Failed(error, programPath);
   }
 }

@@ -54,10 +54,13 @@ class StartupGuardTest : public QObject {
     WritePlatformWarnings();
     const QStringList given = received;
     received.clear();
-    startup::Begin();
-    WritePlatformWarnings();
-    const QStringList beforeWindow = received;
-    startup::End();
+    QStringList beforeWindow;
+    {
+      dentaku::ui::StartupGuard start;
+      WritePlatformWarnings();
+      beforeWindow = received;
+      start.WindowShown();
+    }
     const QStringList passedOn = received;
     qInstallMessageHandler(testHandler);
 
