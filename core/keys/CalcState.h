@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/extended/Variant.h"
-#include "core/keys/DisplayText.h"
+#include "core/keys/DisplayEntry.h"
 #include "core/numbertext/NumberTexts.h"
 
 namespace dentaku {
@@ -35,7 +35,7 @@ struct CalcState {
   std::int32_t PendingOp = kOpNone;
   std::int32_t NewEntry = 0;    // 1 when the next entry key starts a new number
 
-  DisplayText Edit1;
+  DisplayEntry Edit1;
   std::array<std::string, kRegisterCount> EditMem{"0", "0", "0", "0", "0", "0"};
 
   bool ButtonErrorClrVisible = false;  // the division-by-zero overlay

@@ -1,5 +1,11 @@
 #pragma once
 // The key operations: each a fixed sequence of steps on the calculator state.
+// Which control runs which key is the list in Controls.h. The keys are
+// defined by group: the digits, "．" and "+/-" in EntryKeys.cpp, the
+// operators and "=" in ArithmeticKeys.cpp, "√", "e^x" and "π" in
+// FunctionKeys.cpp, the registers' keys in MemoryKeys.cpp, Clear, AllClear
+// and the overlays in ClearKeys.cpp; Click, Run and the reading of the
+// display in Calculator.cpp.
 // An error raised by a step ends its key where it is raised; steps already
 // done keep their effect. Click() is the message loop's view of a click: it
 // runs the control's key and shows an error that escapes it in the error

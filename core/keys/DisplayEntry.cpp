@@ -1,11 +1,11 @@
-#include "core/keys/DisplayText.h"
+#include "core/keys/DisplayEntry.h"
 
 #include <cassert>
 
 namespace dentaku {
 inline namespace DENTAKU_VARIANT {
 
-void DisplayText::assign(std::string_view text) {
+void DisplayEntry::assign(std::string_view text) {
   // One byte of room in front takes the "-" of a sign change after a recall
   // without moving the text; the copy notes the mark on its way.
   buffer_.assign(1, ' ');
@@ -14,18 +14,18 @@ void DisplayText::assign(std::string_view text) {
   hasMark_ = text.find(texts_->Mark()) != std::string_view::npos;
 }
 
-void DisplayText::clear() {
+void DisplayEntry::clear() {
   buffer_.clear();
   start_ = 0;
   hasMark_ = false;
 }
 
-void DisplayText::push_back(char c) {
+void DisplayEntry::push_back(char c) {
   buffer_.push_back(c);
   if (c == texts_->Mark()) hasMark_ = true;
 }
 
-void DisplayText::push_front(char c) {
+void DisplayEntry::push_front(char c) {
   if (start_ == 0) {
     // Leave as much room in front as the text is long, so that a run of
     // sign changes costs amortised constant time.
@@ -37,13 +37,13 @@ void DisplayText::push_front(char c) {
   if (c == texts_->Mark()) hasMark_ = true;
 }
 
-void DisplayText::pop_front() {
+void DisplayEntry::pop_front() {
   assert(!empty() && front() != texts_->Mark());
   ++start_;
   if (start_ == buffer_.size()) clear();
 }
 
-void DisplayText::markChanged() {
+void DisplayEntry::markChanged() {
   hasMark_ = view().find(texts_->Mark()) != std::string_view::npos;
 }
 

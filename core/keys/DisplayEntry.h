@@ -1,8 +1,10 @@
 #pragma once
-// The text of the display field. Entry keys append a digit, add or remove a
-// leading "-" and look for the decimal mark; on a display of any length each
-// of these costs amortised constant time, because the text keeps spare room
-// at both ends and remembers whether it holds the mark.
+// The display field's text, which is both the entry being typed and what the
+// display shows (the number texts of the conversions are written into it).
+// Entry keys append a digit, add or remove a leading "-" and look for the
+// decimal mark; on a display of any length each of these costs amortised
+// constant time, because the text keeps spare room at both ends and
+// remembers whether it holds the mark.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,10 +15,10 @@
 namespace dentaku {
 inline namespace DENTAKU_VARIANT {
 
-class DisplayText {
+class DisplayEntry {
  public:
   // The text looks for the mark of `texts`, which must outlive it.
-  DisplayText(const NumberTexts& texts, std::string_view text) : texts_(&texts) { assign(text); }
+  DisplayEntry(const NumberTexts& texts, std::string_view text) : texts_(&texts) { assign(text); }
 
   std::string_view view() const { return {buffer_.data() + start_, buffer_.size() - start_}; }
   std::string str() const { return std::string(view()); }
@@ -37,7 +39,7 @@ class DisplayText {
   void markChanged();
   bool containsMark() const { return hasMark_; }
 
-  friend bool operator==(const DisplayText& a, std::string_view b) { return a.view() == b; }
+  friend bool operator==(const DisplayEntry& a, std::string_view b) { return a.view() == b; }
 
  private:
   std::string buffer_;
