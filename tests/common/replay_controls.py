@@ -13,12 +13,10 @@ def fail(message):
     sys.exit(f"{os.path.basename(sys.argv[0])}: {message}")
 
 
-def read_controls(command, needed=()):
-    """The names that COMMAND --controls writes, in order. COMMAND is the
-    tool's path, or the words that run it ("wine dentaku-replay.exe"). Exits
-    with a message when the tool does not run, lists no control, lists one
-    twice or lacks a name of `needed`."""
-    words = shlex.split(command) + ["--controls"]
+def list_of(command, option):
+    """The words that run COMMAND with `option`, and what it did; exits with a
+    message when it does not run or fails."""
+    words = shlex.split(command) + [option]
     try:
         done = subprocess.run(words, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, check=False)
@@ -27,6 +25,15 @@ def read_controls(command, needed=()):
     if done.returncode != 0:
         fail(f"{' '.join(words)} exited with status {done.returncode}: "
              + done.stderr.decode(errors="replace").strip())
+    return words, done
+
+
+def read_controls(command, needed=()):
+    """The names that COMMAND --controls writes, in order. COMMAND is the
+    tool's path, or the words that run it ("wine dentaku-replay.exe"). Exits
+    with a message when the tool does not run, lists no control, lists one
+    twice or lacks a name of `needed`."""
+    words, done = list_of(command, "--controls")
     try:
         names = done.stdout.decode("ascii").splitlines()
     except UnicodeDecodeError:
@@ -47,15 +54,7 @@ def read_tokens(command, controls):
     them), from COMMAND --tokens, in the same order. Exits with a message
     when the tool does not run or its list does not match `controls` one to
     one."""
-    words = shlex.split(command) + ["--tokens"]
-    try:
-        done = subprocess.run(words, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE, check=False)
-    except OSError as error:
-        fail(f"cannot run {command}: {error}")
-    if done.returncode != 0:
-        fail(f"{' '.join(words)} exited with status {done.returncode}: "
-             + done.stderr.decode(errors="replace").strip())
+    words, done = list_of(command, "--tokens")
     try:
         tokens = done.stdout.decode("utf-8").splitlines()
     except UnicodeDecodeError:

@@ -16,12 +16,11 @@ Usage: announcements_atspi.py PATH-TO-DENTAKU
 Run under a private session bus and a virtual screen, e.g.
   xvfb-run -a dbus-run-session -- announcements_atspi.py build/ui/dentaku
 """
-import subprocess
 import sys
 import time
 
-from atspi_app import (Atspi, GLib, Window, fail, fatal, has_interface, run, say,
-                       text_of, wait_for_controls, wait_for_state, wait_text)
+from atspi_app import (Atspi, GLib, Window, fail, fatal, has_interface, run, say, text_of,
+                       wait_for_controls, wait_for_state, wait_text, xdotool)
 from screen_reader_keys import (BROKEN_ENTRY_MESSAGE, BROKEN_ENTRY_OVERLAY, DIVISION_MESSAGE,
                                DIVISION_OVERLAY, holds, key_name)
 
@@ -150,13 +149,6 @@ class Presentations:
             if not new and now > deadline:
                 return new
 
-
-def xdotool(*args):
-    result = subprocess.run(["xdotool"] + list(args), stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, timeout=30)
-    if result.returncode != 0:
-        fatal("xdotool %s failed: %s" % (" ".join(args), result.stderr.decode().strip()))
-    return result.stdout.decode()
 
 
 class SpaceOnFocusedKey:

@@ -43,6 +43,16 @@ except (ImportError, ValueError) as error:
     fatal("the AT-SPI Python bindings are missing (gir1.2-atspi-2.0, python3-gi): %s" % error)
 
 
+def xdotool(*args):
+    """Runs xdotool (keys and focus through the X server's XTEST keyboard);
+    its output, or a fatal failure."""
+    result = subprocess.run(["xdotool"] + list(args), stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, timeout=120)
+    if result.returncode != 0:
+        fatal("xdotool %s failed: %s" % (" ".join(args), result.stderr.decode().strip()))
+    return result.stdout.decode()
+
+
 def has_interface(accessible, name):
     return name in accessible.get_interfaces()
 

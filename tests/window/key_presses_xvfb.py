@@ -15,18 +15,11 @@ import sys
 import time
 
 from atspi_app import (Atspi, Window, fail, fatal, run, say, text_of, wait_for_controls,
-                       wait_for_state)
+                       wait_for_state, xdotool)
 
 PRESSES = 500
 HOLD_SECONDS = 3.0
 
-
-def xdotool(*args):
-    result = subprocess.run(["xdotool"] + list(args), stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, timeout=120)
-    if result.returncode != 0:
-        fatal("xdotool %s failed: %s" % (" ".join(args), result.stderr.decode().strip()))
-    return result.stdout.decode()
 
 
 def settle(display):

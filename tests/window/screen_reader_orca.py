@@ -25,8 +25,8 @@ import sys
 import tempfile
 import time
 
-from atspi_app import (START, Atspi, GLib, Window, check_environment, fail, failures, fatal,
-                       find_application, say, text_of, wait_for_controls, wait_for_state)
+from atspi_app import (Atspi, GLib, START, Window, check_environment, fail, failures, fatal,
+                       find_application, say, text_of, wait_for_controls, wait_for_state, xdotool)
 from screen_reader_keys import DIVISION_MESSAGE, DIVISION_OVERLAY, holds, key_name
 
 SKIP = 77
@@ -342,13 +342,6 @@ def start_orca(processes, root, env, speech):
     say("ok: Orca (pid %d) is on: %r" % (orca.pid, speech.read()[0][1]))
     return orca, debug_file
 
-
-def xdotool(*args):
-    result = subprocess.run(["xdotool"] + list(args), stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, timeout=30)
-    if result.returncode != 0:
-        fatal("xdotool %s failed: %s" % (" ".join(args), result.stderr.decode().strip()))
-    return result.stdout.decode()
 
 
 class Keys:
