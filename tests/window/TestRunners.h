@@ -3,10 +3,16 @@
 // the window tests (main.cpp) runs each of them in the same application.
 #include <QByteArray>
 #include <QDir>
+#include <QStringList>
 #include <QTest>
 #include <vector>
 
-using WindowTestRun = int (*)(int argc, char** argv);
+// A registered test class: its name, and how to run it with the given
+// arguments (the program's name first).
+struct WindowTestRun {
+  const char* className;
+  int (*run)(const QStringList& arguments);
+};
 
 inline std::vector<WindowTestRun>& WindowTestRuns() {
   static std::vector<WindowTestRun> runs;
@@ -17,12 +23,11 @@ inline std::vector<WindowTestRun>& WindowTestRuns() {
 // also go to CLASS.txt there (Wine loses what a Windows program writes to a
 // redirected standard output).
 template <typename Test>
-int RunWindowTest(int argc, char** argv) {
+int RunWindowTest(const QStringList& programArguments) {
   Test test;
+  QStringList arguments = programArguments;
   const QString folder = qEnvironmentVariable("DENTAKU_TEST_RESULTS");
-  if (folder.isEmpty()) return QTest::qExec(&test, argc, argv);
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  if (folder.isEmpty()) return QTest::qExec(&test, arguments);
   const QString file =
       QDir(folder).filePath(QString::fromLatin1(test.metaObject()->className()) + ".txt");
   arguments << QStringLiteral("-o") << file + QStringLiteral(",txt") << QStringLiteral("-o")
@@ -34,6 +39,6 @@ int RunWindowTest(int argc, char** argv) {
 //   [[maybe_unused]] const bool kRegistered = RegisterWindowTest<MyTest>();
 template <typename Test>
 bool RegisterWindowTest() {
-  WindowTestRuns().push_back(&RunWindowTest<Test>);
+  WindowTestRuns().push_back({Test::staticMetaObject.className(), &RunWindowTest<Test>});
   return true;
 }
