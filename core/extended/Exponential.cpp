@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "core/extended/MultiWord.h"
 #include "core/extended/WideInteger.h"
 
 // How it works. A double x is m 2^e exactly, with m < 2^53. Write
@@ -34,112 +35,20 @@
 namespace dentaku {
 namespace {
 
-using Word = std::uint64_t;
-using Words = std::span<Word>;
-using ConstWords = std::span<const Word>;
-
-constexpr Word kLow32 = 0xFFFFFFFFu;
-
-// ---- Multiword integers: little-endian words, arithmetic modulo 2^(64 size).
-
-constexpr Word WordAt(ConstWords a, std::size_t i) { return i < a.size() ? a[i] : 0; }
-
-constexpr bool IsZero(ConstWords a) {
-  for (Word w : a) {
-    if (w != 0) return false;
-  }
-  return true;
-}
-
-constexpr bool Less(ConstWords a, ConstWords b) {
-  for (std::size_t i = a.size(); i-- > 0;) {
-    if (a[i] != b[i]) return a[i] < b[i];
-  }
-  return false;
-}
-
-// a += b; returns the carry out.
-constexpr bool Add(Words a, ConstWords b) {
-  Word carry = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const Word sum = a[i] + carry;
-    carry = sum < carry;
-    a[i] = sum + WordAt(b, i);
-    carry += a[i] < sum;
-  }
-  return carry != 0;
-}
-
-// a -= b; returns the borrow out.
-constexpr bool Subtract(Words a, ConstWords b) {
-  Word borrow = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const Word bi = WordAt(b, i);
-    const Word difference = a[i] - bi - borrow;
-    borrow = (a[i] < bi) || (a[i] - bi < borrow);
-    a[i] = difference;
-  }
-  return borrow != 0;
-}
-
-constexpr bool AddWord(Words a, Word w) { return Add(a, ConstWords(&w, 1)); }
-constexpr bool SubtractWord(Words a, Word w) { return Subtract(a, ConstWords(&w, 1)); }
-
-constexpr void Negate(Words a) {
-  for (Word& w : a) w = ~w;
-  AddWord(a, 1);
-}
-
-// product = a b exactly; product has a.size() + b.size() words.
-constexpr void Multiply(ConstWords a, ConstWords b, Words product) {
-  std::fill(product.begin(), product.end(), Word{0});
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    Word carry = 0;
-    for (std::size_t j = 0; j < b.size(); ++j) {
-      // a_i b_j + carry + product[i+j] < 2^128, so the high word cannot overflow.
-      const wide::U128 p = wide::Multiply(a[i], b[j]);
-      Word low = p.lo + carry;
-      Word high = p.hi + (low < carry);
-      low += product[i + j];
-      high += low < product[i + j];
-      product[i + j] = low;
-      carry = high;
-    }
-    product[i + b.size()] = carry;
-  }
-}
-
-// destination = floor(source / 2^bits), reduced to destination's size.
-constexpr void ShiftRightInto(ConstWords source, int bits, Words destination) {
-  const std::size_t skip = static_cast<std::size_t>(bits) / 64;
-  const int part = bits % 64;
-  for (std::size_t i = 0; i < destination.size(); ++i) {
-    const Word low = WordAt(source, i + skip);
-    const Word high = WordAt(source, i + skip + 1);
-    destination[i] = part == 0 ? low : (low >> part) | (high << (64 - part));
-  }
-}
-
-// destination = m 2^bits modulo 2^(64 size), for m < 2^63.
-constexpr void ShiftLeftInto(Word m, int bits, Words destination) {
-  std::fill(destination.begin(), destination.end(), Word{0});
-  const std::size_t index = static_cast<std::size_t>(bits) / 64;
-  const int part = bits % 64;
-  if (index < destination.size()) destination[index] = m << part;
-  if (part != 0 && index + 1 < destination.size()) destination[index + 1] = m >> (64 - part);
-}
-
-// a = floor(a / d), two 32-bit halves at a time so no 128-bit division is needed.
-constexpr void DivideSmall(Words a, std::uint32_t d) {
-  Word remainder = 0;
-  for (std::size_t i = a.size(); i-- > 0;) {
-    const Word high = (remainder << 32) | (a[i] >> 32);
-    remainder = high % d;
-    const Word low = (remainder << 32) | (a[i] & kLow32);
-    remainder = low % d;
-    a[i] = ((high / d) << 32) | (low / d);
-  }
-}
+using multiword::Add;
+using multiword::AddWord;
+using multiword::ConstWords;
+using multiword::DivideSmall;
+using multiword::IsZero;
+using multiword::Less;
+using multiword::Multiply;
+using multiword::Negate;
+using multiword::ShiftLeftInto;
+using multiword::ShiftRightInto;
+using multiword::Subtract;
+using multiword::SubtractWord;
+using multiword::Word;
+using multiword::Words;
 
 // ---- Fixed point: n words hold a value in [0, 4) with 64n - 2 fraction bits.
 
@@ -189,22 +98,6 @@ constexpr int ExpSeries(ConstWords y, Words sum, Words term, Words scratch) {
     if (IsZero(term)) return k;
     Add(sum, term);
   }
-}
-
-// floor(2^127 / d) for 2^63 <= d, by binary long division.
-constexpr Word DivideTwoTo127By(Word d) {
-  Word remainder = Word{1} << 63;  // 2^127 = 2^63 2^64: the first 64 bits, then 64 zero bits
-  Word quotient = 0;
-  for (int bit = 0; bit < 64; ++bit) {
-    const bool overflow = (remainder >> 63) != 0;
-    remainder <<= 1;
-    quotient <<= 1;
-    if (overflow || remainder >= d) {
-      remainder -= d;  // wraps back correctly: the true difference is below d
-      quotient |= 1;
-    }
-  }
-  return quotient;
 }
 
 // ---- Constants of the fast evaluation, all computed at compile time.
@@ -276,7 +169,8 @@ constexpr FastConstants MakeFastConstants() {
   std::array<Word, 4> rounded = ln2;  // 254 fraction bits to 192, to nearest
   AddWord(rounded, Word{1} << 61);
   ShiftRightInto(rounded, 62, c.ln2);
-  c.inverseLn2 = DivideTwoTo127By(c.ln2[2]);
+  Word remainder = 0;  // 2^127 = 2^63 2^64, and ln2[2] > 2^63 keeps the quotient in a word
+  c.inverseLn2 = wide::Divide({Word{1} << 63, 0}, c.ln2[2], remainder);
   c.coarse = PowersOfTwo(ln2, kHalfTableBits);
   c.fine = PowersOfTwo(ln2, kTableBits);
   std::uint32_t factorial = 1;

@@ -1,11 +1,11 @@
 #include "core/numbertext/PowerOfTen.h"
 
 #include <array>
-#include <bit>
-#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 
-#include "core/extended/WideInteger.h"
+#include "core/extended/MultiWord.h"
 
 namespace dentaku {
 inline namespace DENTAKU_VARIANT {
@@ -40,38 +40,21 @@ constexpr ExtendedParts RoundPowerOfTen(int n) {
       ++step;
     }
     if (step == 19) factor = kTen19;
-    std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < used; ++i) {
-      const wide::U128 product = wide::MultiplyAdd(words[i], factor, carry);
-      words[i] = product.lo;
-      carry = product.hi;
-    }
+    const std::uint64_t carry = multiword::MultiplyByWord(std::span(words).first(used), factor);
     if (carry != 0) words[used++] = carry;
     done += step;
   }
-  const std::uint64_t top = words[used - 1];
-  const int topBits = 64 - std::countl_zero(top);
-  const int totalBits = static_cast<int>(used - 1) * 64 + topBits;
+  const int totalBits = multiword::BitLength(words);
   if (totalBits <= 64) {
     const int shift = 64 - totalBits;
-    return {top << shift, -shift};
+    return {words[0] << shift, -shift};
   }
-  // The 64 bits below and including the highest one, and what lies below.
+  // The 64 bits from the highest one down, rounded on all that lies below.
   const int dropped = totalBits - 64;
-  auto bitAt = [&](int i) { return (words[static_cast<std::size_t>(i / 64)] >> (i % 64)) & 1U; };
-  std::uint64_t significand = 0;
-  for (int i = totalBits - 1; i >= dropped; --i) significand = (significand << 1) | bitAt(i);
-  const bool half = bitAt(dropped - 1) != 0;
-  bool belowHalf = false;
-  for (int i = dropped - 2; i >= 0 && !belowHalf; --i) belowHalf = bitAt(i) != 0;
-  int exponent = dropped;
-  if (half && (belowHalf || (significand & 1U) != 0)) {
-    if (++significand == 0) {
-      significand = 1ULL << 63;
-      ++exponent;
-    }
-  }
-  return {significand, exponent};
+  const std::uint64_t significand = multiword::ShiftRightRoundEven(words, dropped);
+  // Rounded up to 2^64: 2^63 of the next binade.
+  if (significand == 0) return {std::uint64_t{1} << 63, dropped + 1};
+  return {significand, dropped};
 }
 
 constexpr Extended PowerOfTen(int n) { return ExtendedFromParts(RoundPowerOfTen(n)); }
