@@ -39,10 +39,6 @@ void ShowMessageBox(QWidget* mainWindow, const dentaku::MessageBox& box) {
   QMessageBox dialog(icon, QString::fromUtf8(box.caption), QString::fromUtf8(box.text),
                      QMessageBox::Ok, owner);
   dialog.setTextFormat(Qt::PlainText);
-  // What a screen reader says of a box when it opens: the text of its
-  // labels, or where it finds none it counts as a message (Orca 48 wants three
-  // words, which a Japanese sentence seldom has), its description.
-  dialog.setAccessibleDescription(dialog.text());
   // A message box sizes itself to its text; a short text under a long caption
   // would leave a window manager to shorten the caption. A spacer across the
   // box's grid holds it wide enough, as QMessageBox fixes its size from the

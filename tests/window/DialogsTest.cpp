@@ -1,6 +1,5 @@
 // The boxes: wide enough for their whole caption in a window manager's title
 // bar, and Qt's own texts in the language of the locale.
-#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -63,24 +62,6 @@ class DialogsTest : public WindowTest {
              qPrintable(QStringLiteral("box %1 px, caption %2 px")
                             .arg(recorder.widths[0])
                             .arg(metrics.horizontalAdvance(caption))));
-  }
-
-  // A screen reader that finds no label it counts as a message still has the
-  // box's text: its description is the text, for every kind of box.
-  void boxesDescribedByTheirText() {
-    QStringList described;
-    const WhileBoxesOpen reader([&described](QMessageBox* box) {
-      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
-      described << (accessible != nullptr ? accessible->text(QAccessible::Description)
-                                          : QStringLiteral("(none)"));
-      QCOMPARE(described.last(), box->text());
-    });
-    // The maths library's box, the error dialog, the refusal of e^x.
-    Window().ClickAll({"Button9", "ButtonMinPlus", "ButtonSqrt", "ButtonClear", "Button7",
-                       "Button1", "Button0", "ButtonShisu"});
-    QCOMPARE(Window().Boxes().Take().size(), 3);
-    QCOMPARE(described.size(), 3);
-    QVERIFY(described[1].contains(QLatin1String("NAN")));
   }
 
   // Under a Japanese locale the boxes' OK button and the fields' context menu
