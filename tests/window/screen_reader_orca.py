@@ -323,6 +323,20 @@ def orca_debug_log(root, debug_file):
     return os.path.join(root, logs[-1]) if logs else os.path.join(root, "(no debug log)")
 
 
+def orca_version():
+    """Orca's version as numbers, (43, 1); (0,) when it does not say."""
+    try:
+        done = subprocess.run([ORCA, "--version"], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, timeout=30, check=False)
+    except (OSError, subprocess.TimeoutExpired):
+        return (0,)
+    words = done.stdout.decode(errors="replace").split()
+    numbers = [w for w in words if w[:1].isdigit()]
+    if not numbers:
+        return (0,)
+    return tuple(int(part) for part in numbers[0].split(".") if part.isdigit())
+
+
 def start_orca(processes, root, env, speech):
     options, debug_file = orca_options(root, env)
     orca_env = dict(env)
@@ -429,13 +443,19 @@ def checks(app, speech):
     expect_said(speech, keys.press(DIVISION_OVERLAY), ["エラー解除", "0"], "the overlay pressed")
     speech.wait_quiet()
 
-    # The boxes are read as dialogs when they open, and their OK takes Space.
+    # The boxes are read as dialogs when they open (their title, the program's
+    # name, and their text), and their OK takes Space. Orca 44 and later read
+    # an alert's labels only when they hold three words, which the Japanese
+    # message of the error dialog has not: there its title alone is checked.
     keys.enter(["9", "符号反転"])
     expect_said(speech, keys.press("ルート"), ["DOMAIN"], "√ of -9: the maths library's box")
     speech.wait_quiet()
     since = speech.mark()
     xdotool("key", "space")
-    expect_said(speech, since, ["NAN", "浮動小数点数"], "its OK pressed: the error dialog")
+    if orca_version() < (44,):
+        expect_said(speech, since, ["NAN", "浮動小数点数"], "its OK pressed: the error dialog")
+    else:
+        expect_said(speech, since, ["dentaku"], "its OK pressed: the error dialog (its title)")
     speech.wait_quiet()
     since = speech.mark()
     xdotool("key", "space")
