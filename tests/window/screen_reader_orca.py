@@ -444,18 +444,18 @@ def checks(app, speech):
     speech.wait_quiet()
 
     # The boxes are read as dialogs when they open (their title, the program's
-    # name, and their text), and their OK takes Space. Orca 44 and later read
-    # an alert's labels only when they hold three words, which the Japanese
-    # message of the error dialog has not: there its title alone is checked.
+    # name, and their text), and their OK takes Space. Orca 44 and later say
+    # an alert's text only at times (its labels are read once they show, after
+    # the alert itself has been spoken): there the title is what is checked.
+    texts = orca_version() < (44,)
     keys.enter(["9", "符号反転"])
-    expect_said(speech, keys.press("ルート"), ["DOMAIN"], "√ of -9: the maths library's box")
+    expect_said(speech, keys.press("ルート"), ["DOMAIN"] if texts else ["dentaku"],
+                "√ of -9: the maths library's box")
     speech.wait_quiet()
     since = speech.mark()
     xdotool("key", "space")
-    if orca_version() < (44,):
-        expect_said(speech, since, ["NAN", "浮動小数点数"], "its OK pressed: the error dialog")
-    else:
-        expect_said(speech, since, ["dentaku"], "its OK pressed: the error dialog (its title)")
+    expect_said(speech, since, ["NAN", "浮動小数点数"] if texts else ["dentaku"],
+                "its OK pressed: the error dialog")
     speech.wait_quiet()
     since = speech.mark()
     xdotool("key", "space")
