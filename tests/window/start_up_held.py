@@ -295,16 +295,25 @@ def hangs_ended_by_signals(silent, runtime):
 
 
 def fatal_warnings(plain, without_xkb, runtime):
-    cases = [  # what the display lacks | display | environment
-        ("XKB", without_xkb, dict(QT_QPA_PLATFORM="xcb", QT_FATAL_WARNINGS="1")),
-        ("Wayland", plain, dict(QT_FATAL_CRITICALS="1")),
+    # Without a compositor the Wayland plugin's report is a critical message
+    # in Qt 6.4, which QT_FATAL_CRITICALS makes Qt abort on; Qt 6.8 writes a
+    # warning and then fails to load the plugin. Either way the start must end
+    # as Qt alone ends it, its words included: no other platform to fall back
+    # to, so that no window opens.
+    cases = [  # what the display lacks | display | environment | how Qt ends
+        ("XKB", without_xkb, dict(QT_QPA_PLATFORM="xcb", QT_FATAL_WARNINGS="1"), -signal.SIGABRT),
+        ("Wayland", plain, dict(QT_QPA_PLATFORM="wayland", QT_FATAL_CRITICALS="1"), None),
     ]
-    for lacking, display, extra in cases:
+    for lacking, display, extra, ending in cases:
         env = start_env(display, runtime, **extra)
-        what = "%s: the warning without %s comes before Qt aborts" % (
+        what = "%s: the message without %s comes before the start ends" % (
             " ".join("%s=%s" % item for item in extra.items()), lacking)
-        reference = finish(start(dict(env, QT_LOGGING_RULES=NEUTRAL_RULES)), timeout=60)
-        same_as_qt(what, -signal.SIGABRT, reference, finish(start(env), timeout=60))
+        reference = finish(start(dict(env, QT_LOGGING_RULES=NEUTRAL_RULES)), timeout=30)
+        expected = ending if ending is not None else reference[0]
+        if expected is None:
+            report(False, what, "the start as Qt alone runs it did not end")
+            continue
+        same_as_qt(what, expected, reference, finish(start(env), timeout=30))
 
 
 def window_start(env, server):
