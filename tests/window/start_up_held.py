@@ -84,6 +84,15 @@ def serve(listener, connection_handler):
     threading.Thread(target=accept_all, daemon=True).start()
 
 
+def shut_down(*connections):
+    """Ends both directions of each connection, whatever state it is in."""
+    for end in connections:
+        try:
+            end.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+
+
 def receive(connection, size):
     data = b""
     while len(data) < size:
@@ -170,11 +179,7 @@ class DisplayWithoutXkb:
                 client.sendall(data)
         except OSError:
             pass
-        for end in (client, server):
-            try:
-                end.shutdown(socket.SHUT_RDWR)
-            except OSError:
-                pass
+        shut_down(client, server)
 
     @staticmethod
     def requests(client, server):
@@ -199,11 +204,7 @@ class DisplayWithoutXkb:
                 server.sendall(head + body)
         except (EOFError, OSError):
             pass
-        for end in (client, server):
-            try:
-                end.shutdown(socket.SHUT_RDWR)
-            except OSError:
-                pass
+        shut_down(client, server)
 
 
 def start_env(display, runtime, **extra):
