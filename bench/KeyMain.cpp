@@ -56,7 +56,8 @@ std::vector<MixCalculation> KeyMix() {
   std::vector<MixCalculation> mix;
   for (std::string_view keys : kMix) {
     const dentaku::testing::KeySequence* row = dentaku::testing::FindWorkedKeySequence(keys);
-    if (row == nullptr) throw std::invalid_argument(std::string(keys) + " is no worked key sequence");
+    if (row == nullptr)
+      throw std::invalid_argument(std::string(keys) + " is no worked key sequence");
     if (!row->boxes.empty()) throw std::invalid_argument(std::string(keys) + " shows a box");
     MixCalculation calculation{std::string(keys), {}, row->FinalDisplay()};
     for (Control control : dentaku::testing::KeyControls("AllClear " + std::string(keys))) {
@@ -92,9 +93,10 @@ void PrintSummary(const dentaku::bench::SummaryReporter& reporter) {
     // The software format has a target of its own.
     const double target = build.portable ? 2e6 : 5e6;
     // The mix is timed by CPU time: one core, whatever else the machine runs.
-    std::printf("%sKey mix%s: %.2f million keys per CPU second (%.2fx the target of %.0f million)\n",
-                first ? "\n" : "", build.portable ? " (portable)" : "", it->second / 1e6,
-                it->second / target, target / 1e6);
+    std::printf(
+        "%sKey mix%s: %.2f million keys per CPU second (%.2fx the target of %.0f million)\n",
+        first ? "\n" : "", build.portable ? " (portable)" : "", it->second / 1e6,
+        it->second / target, target / 1e6);
     first = false;
   }
   if (perKey.empty()) return;

@@ -27,8 +27,7 @@ std::string DialogText(std::string_view message) {
 
 std::string ProgramFileName(std::string_view programPath) {
   const auto slash = programPath.find_last_of('/');
-  return std::string(slash == std::string_view::npos ? programPath
-                                                     : programPath.substr(slash + 1));
+  return std::string(slash == std::string_view::npos ? programPath : programPath.substr(slash + 1));
 }
 
 std::string ApplicationTitle(std::string_view programPath) {

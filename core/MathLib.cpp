@@ -37,16 +37,14 @@ Extended ReportMathError(MathErrorReport& report, MathErrorKind kind, const char
 
 Extended MathSqrt(double x, MathErrorReport& report) {
   if (x < 0) {
-    return ReportMathError(report, MathErrorKind::Domain, "sqrt",
-                           kExtendedQuietNaN);
+    return ReportMathError(report, MathErrorKind::Domain, "sqrt", kExtendedQuietNaN);
   }
   return Sqrt(Extended{x});  // +0 and -0 come back unchanged
 }
 
 Extended MathExp(double x, MathErrorReport& report) {
   if (x >= kExpOverflowLimit) {
-    return ReportMathError(report, MathErrorKind::Overflow, "exp",
-                           kExtendedInfinity);
+    return ReportMathError(report, MathErrorKind::Overflow, "exp", kExtendedInfinity);
   }
   if (x <= kExpUnderflowLimit) {
     return ReportMathError(report, MathErrorKind::Underflow, "exp", Extended{});

@@ -45,8 +45,7 @@ void ButtonKeys::ForgetReleasedKeys() {
 }
 
 bool ButtonKeys::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ApplicationStateChange &&
-      watched == QCoreApplication::instance()) {
+  if (event->type() == QEvent::ApplicationStateChange && watched == QCoreApplication::instance()) {
     // While another program had the keyboard, its releases went there.
     if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() ==
         Qt::ApplicationActive) {

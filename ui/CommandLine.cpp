@@ -17,9 +17,9 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   // Qt's own options are single-dash words (-platform, -reverse); read as
   // bundles of letters, "-reverse" would ask for the version.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(QStringLiteral(
-      "Desktop calculator with a Japanese interface.\n"
-      "Every other argument is Qt's own, for example -platform NAME."));
+  parser.setApplicationDescription(
+      QStringLiteral("Desktop calculator with a Japanese interface.\n"
+                     "Every other argument is Qt's own, for example -platform NAME."));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
                                 QStringLiteral("Displays help on commandline options."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -29,10 +29,10 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   // Qt's own options that take a value, so that their value is never read as
   // one of ours: "-qwindowtitle -v" titles the window "-v". Those of Qt 6.4
   // and 6.8, with the X11 plugin's (-display, -name, -visual).
-  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                           "qwindowgeometry", "geometry", "qwindowicon", "icon", "qwindowtitle",
-                           "title", "display", "name", "visual", "session", "style",
-                           "stylesheet", "qmljsdebugger"}) {
+  for (const char* name :
+       {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+        "qwindowicon", "icon", "qwindowtitle", "title", "display", "name", "visual", "session",
+        "style", "stylesheet", "qmljsdebugger"}) {
     QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(qtOption);

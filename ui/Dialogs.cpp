@@ -16,7 +16,8 @@ int CaptionFitWidth(const QString& caption, const QStyle* style) {
   const QFontMetrics metrics(titleFont);
   // The frame's icon and its minimise, maximise and close buttons, each about
   // as wide as the title bar is high, and the frame's margins.
-  const int barHeight = std::max(style->pixelMetric(QStyle::PM_TitleBarHeight), metrics.height() + 10);
+  const int barHeight =
+      std::max(style->pixelMetric(QStyle::PM_TitleBarHeight), metrics.height() + 10);
   return metrics.horizontalAdvance(caption) + 4 * barHeight + 2 * metrics.averageCharWidth() + 16;
 }
 
@@ -46,15 +47,16 @@ void ShowMessageBox(QWidget* mainWindow, const dentaku::MessageBox& box) {
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
     const int width = CaptionFitWidth(dialog.windowTitle(), dialog.style());
     const QMargins margins = grid->contentsMargins();
-    grid->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0,
-                                  QSizePolicy::Fixed, QSizePolicy::Minimum),
+    grid->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
   }
   dialog.setWindowModality(modality);
   if (box.kind == dentaku::BoxKind::Math) {
     // Without an owner the box could open behind the main window.
     QMetaObject::invokeMethod(
-        &dialog, [&dialog] {
+        &dialog,
+        [&dialog] {
           dialog.raise();
           dialog.activateWindow();
         },

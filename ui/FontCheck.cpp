@@ -45,8 +45,9 @@ QString UndrawableCaptionChars(const QWidget& window) {
 }
 
 QString MissingFontWarning(const QString& undrawable) {
-  return QStringLiteral("dentaku: warning: no installed font can draw %1 character(s) of the "
-                        "keys and menu, which will show as boxes; %2\n")
+  return QStringLiteral(
+             "dentaku: warning: no installed font can draw %1 character(s) of the "
+             "keys and menu, which will show as boxes; %2\n")
       .arg(undrawable.toUcs4().size())
       .arg(JapaneseFontRemedy());
 }

@@ -16,9 +16,8 @@
 namespace {
 
 xcb_connection_t* Connection() {
-  const auto* x11 = qGuiApp == nullptr
-                        ? nullptr
-                        : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  const auto* x11 =
+      qGuiApp == nullptr ? nullptr : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 == nullptr ? nullptr : x11->connection();
 }
 

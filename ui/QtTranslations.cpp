@@ -8,8 +8,7 @@
 
 QString QtTranslationsFolder() {
   const QString embedded = QStringLiteral(":/qt-translations");
-  return QDir(embedded).exists() ? embedded
-                                 : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  return QDir(embedded).exists() ? embedded : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 QTranslator* LoadQtTranslations(QCoreApplication& app) {

@@ -78,9 +78,7 @@ QString ReadOnlyFieldAccessible::text(int startOffset, int endOffset) const {
   return shown.mid(startOffset, endOffset - startOffset);
 }
 
-int ReadOnlyFieldAccessible::characterCount() const {
-  return static_cast<int>(shownText().size());
-}
+int ReadOnlyFieldAccessible::characterCount() const { return static_cast<int>(shownText().size()); }
 
 QRect ReadOnlyFieldAccessible::characterRect(int offset) const {
   const QString shown = field()->displayText();
@@ -92,8 +90,7 @@ QRect ReadOnlyFieldAccessible::characterRect(int offset) const {
   const int cursorAt = field()->cursorPosition();
   const int left = cursor.x() + metrics.horizontalAdvance(shown.left(offset)) -
                    metrics.horizontalAdvance(shown.left(cursorAt));
-  const QRect rect(left, cursor.y(), metrics.horizontalAdvance(shown.at(offset)),
-                   metrics.height());
+  const QRect rect(left, cursor.y(), metrics.horizontalAdvance(shown.at(offset)), metrics.height());
   return rect.translated(field()->mapToGlobal(QPoint(0, 0)));
 }
 

@@ -149,7 +149,8 @@ QStringList Named(const QString& written, const QString& pattern) {
 QString StartupGuard::FailureLine(const QString& written) {
   QStringList reasons;
   for (const QString& name : Named(written, QStringLiteral("platform plugin \"([^\"]*)\" in"))) {
-    if (written.contains(QStringLiteral("Could not find the Qt platform plugin \"%1\"").arg(name))) {
+    if (written.contains(
+            QStringLiteral("Could not find the Qt platform plugin \"%1\"").arg(name))) {
       reasons.append(QStringLiteral("Qt has no platform plugin \"%1\" installed").arg(name));
     } else if (name == QLatin1String("xcb") &&
                written.contains(QLatin1String("could not connect to display"))) {
@@ -223,8 +224,8 @@ void StartupGuard::WindowShown() {
 
 int StartupGuard::Failed(const Exception& error, const std::string& programPath) {
   WindowShown();
-  ShowMessageBox(nullptr, {BoxKind::Error, ApplicationTitle(programPath),
-                           DialogText(error.Message())});
+  ShowMessageBox(nullptr,
+                 {BoxKind::Error, ApplicationTitle(programPath), DialogText(error.Message())});
   // A start that failed must not report success.
   return 1;
 }

@@ -27,8 +27,7 @@ static_assert(static_cast<int>(Control::ButtonM_F) - static_cast<int>(Control::B
               dentaku::kRegisterCount - 1);
 static_assert(static_cast<int>(Control::Button11) - static_cast<int>(Control::ButtonMemAR) ==
               dentaku::kRegisterCount - 1);
-static_assert(static_cast<int>(Control::ButtonM_FClr) -
-                  static_cast<int>(Control::ButtonM_AClr) ==
+static_assert(static_cast<int>(Control::ButtonM_FClr) - static_cast<int>(Control::ButtonM_AClr) ==
               dentaku::kRegisterCount - 1);
 
 // An empty text is never silent.

@@ -144,8 +144,7 @@ constexpr Fixed2 FastReductionStep(std::int64_t n, const std::array<Word, 3>& ln
 }
 
 // A table of 2^(j / 2^bits), j = 0..63.
-constexpr std::array<Fixed2, kHalfTableSize> PowersOfTwo(const std::array<Word, 4>& ln2,
-                                                         int bits) {
+constexpr std::array<Fixed2, kHalfTableSize> PowersOfTwo(const std::array<Word, 4>& ln2, int bits) {
   std::array<Word, 4> y{}, base{}, term{}, power{};
   std::array<Word, 8> scratch{};
   ShiftRightInto(ln2, bits, y);
@@ -359,7 +358,8 @@ MultiwordResult MultiwordEstimate(double x, std::size_t words) {
   std::vector<Word> limit(words), reduction(words), r(words);
   step(1, limit);
   AddWord(limit, 2);
-  const std::int64_t n = SettleReduction(scaledX, limit, EstimateQuotient(d, 0), step, reduction, r);
+  const std::int64_t n =
+      SettleReduction(scaledX, limit, EstimateQuotient(d, 0), step, reduction, r);
 
   // e^r = (e^(r / 2^s))^(2^s). The relative error of the series, with K terms,
   // is below (2K + 4) units; cutting r / 2^s to the format adds 1 unit there,

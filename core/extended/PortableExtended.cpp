@@ -35,7 +35,8 @@ constexpr uint64_t kQuietBit = Ext::kQuietBit;
 constexpr uint64_t kHalf = uint64_t{1} << 63;
 
 // What the x87 makes of the default NaN of an invalid operation.
-constexpr Ext kIndefinite = Ext::FromBits(Ext::kSignBit | Ext::kMaxExponent, Ext::kIndefiniteSignificand);
+constexpr Ext kIndefinite =
+    Ext::FromBits(Ext::kSignBit | Ext::kMaxExponent, Ext::kIndefiniteSignificand);
 
 // The wide intermediate: a 128-bit unsigned value as hi:lo.
 using Wide = wide::U128;
@@ -68,7 +69,9 @@ inline Ext Zero(bool negative) { return Ext::FromBits(SignField(negative), 0); }
 inline Ext Infinity(bool negative) {
   return Ext::FromBits(static_cast<uint16_t>(SignField(negative) | kMaxBiased), kIntegerBit);
 }
-inline Ext Quiet(Ext nan) { return Ext::FromBits(nan.SignExponent(), nan.Significand() | kQuietBit); }
+inline Ext Quiet(Ext nan) {
+  return Ext::FromBits(nan.SignExponent(), nan.Significand() | kQuietBit);
+}
 
 // A finite nonzero value as significand x 2^(exponent - 63), the significand
 // normalized (top bit set) even for denormals, whose exponent is far below
@@ -98,24 +101,30 @@ inline Finite Unpack(Ext x) {
 }
 
 // Whether to add one ulp: above half, or exactly half with an odd last bit.
-inline uint64_t RoundsUp(uint64_t significand, uint64_t rest) { return wide::RoundsUp({significand, rest}); }
+inline uint64_t RoundsUp(uint64_t significand, uint64_t rest) {
+  return wide::RoundsUp({significand, rest});
+}
 
 // The rare ends of Round: overflow, and results below the normal range.
-DENTAKU_EXTENDED_RARE Ext RoundOutside(bool negative, int biased, uint64_t significand, uint64_t rest) {
+DENTAKU_EXTENDED_RARE Ext RoundOutside(bool negative, int biased, uint64_t significand,
+                                       uint64_t rest) {
   if (biased >= kMaxBiased) return Infinity(negative);
   // Rounding up may carry into the integer bit: the smallest normal.
-  const uint64_t rounded = wide::ShiftRightRoundEven({significand, rest}, static_cast<unsigned>(1 - biased));
+  const uint64_t rounded =
+      wide::ShiftRightRoundEven({significand, rest}, static_cast<unsigned>(1 - biased));
   return Ext::FromBits(static_cast<uint16_t>(SignField(negative) | (rounded >> 63)), rounded);
 }
 
 // (significand + rest / 2^64) x 2^(exponent - 63), significand normalized,
 // rounded once to nearest-even. A result below the normal range is rounded
 // straight to the denormal precision, as the x87 does with underflow masked.
-DENTAKU_EXTENDED_INLINE Ext Round(bool negative, int exponent, uint64_t significand, uint64_t rest) {
+DENTAKU_EXTENDED_INLINE Ext Round(bool negative, int exponent, uint64_t significand,
+                                  uint64_t rest) {
   int biased = exponent + kBias;
   if (biased <= 0 || biased >= kMaxBiased) return RoundOutside(negative, biased, significand, rest);
   significand += RoundsUp(significand, rest);
-  if (significand == 0) {  // carried out of the top bit; at the top of the range this makes the infinity
+  // Carried out of the top bit; at the top of the range this makes the infinity.
+  if (significand == 0) {
     significand = kIntegerBit;
     ++biased;
   }
@@ -141,7 +150,8 @@ Ext PickNaN(Ext a, Kind ka, Ext b, Kind kb) {
 
 DENTAKU_EXTENDED_INLINE Ext AddFinite(Finite a, Finite b) {
   // The larger magnitude first.
-  const bool swap = a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand);
+  const bool swap =
+      a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand);
   const Finite larger = swap ? b : a;
   b = swap ? a : b;
   a = larger;
@@ -171,7 +181,8 @@ Ext AddSpecial(Ext a, Kind ka, Ext b, Kind kb, bool negativeB) {
   if (ka == Kind::Refused || kb == Kind::Refused) return kIndefinite;
   if (ka == Kind::NaN || kb == Kind::NaN) return PickNaN(a, ka, b, kb);
   const bool negativeA = Negative(a);
-  if (ka == Kind::Infinity) return kb == Kind::Infinity && negativeA != negativeB ? kIndefinite : Infinity(negativeA);
+  if (ka == Kind::Infinity)
+    return kb == Kind::Infinity && negativeA != negativeB ? kIndefinite : Infinity(negativeA);
   if (kb == Kind::Infinity) return Infinity(negativeB);
   if (ka == Kind::Zero && kb == Kind::Zero) return Zero(negativeA && negativeB);
   // x + 0 is x, but in its canonical encoding: a pseudo-denormal comes out normal.
@@ -299,8 +310,9 @@ PortableExtended::PortableExtended(double d) {
       *this = Exact({negative, 63 - 1074 - shift, fraction << shift});
     }
   } else {
-    *this = FromBits(static_cast<uint16_t>(SignField(negative) | (static_cast<int>(exponent) - 1023 + kBias)),
-                     kIntegerBit | (fraction << 11));
+    *this = FromBits(
+        static_cast<uint16_t>(SignField(negative) | (static_cast<int>(exponent) - 1023 + kBias)),
+        kIntegerBit | (fraction << 11));
   }
 }
 
@@ -310,7 +322,8 @@ PortableExtended PortableExtended::FromUint64(std::uint64_t v) {
   return FromBits(static_cast<uint16_t>(63 - shift + kBias), v << shift);
 }
 
-PortableExtended PortableExtended::FromParts(bool negative, std::uint64_t significand, int exponent) {
+PortableExtended PortableExtended::FromParts(bool negative, std::uint64_t significand,
+                                             int exponent) {
   if (significand == 0) return Zero(negative);
   const int shift = std::countl_zero(significand);
   // Far outside the format either way the result is the same infinity or
@@ -328,16 +341,14 @@ PortableExtended::operator double() const {
   constexpr uint64_t kDoubleQuiet = uint64_t{1} << 51;
   constexpr uint64_t kDoubleFraction = (uint64_t{1} << 52) - 1;
   switch (Classify(*this)) {
-    case Kind::Zero:
-      return std::bit_cast<double>(sign);
-    case Kind::Infinity:
-      return std::bit_cast<double>(sign | kDoubleInfinity);
+    case Kind::Zero: return std::bit_cast<double>(sign);
+    case Kind::Infinity: return std::bit_cast<double>(sign | kDoubleInfinity);
     case Kind::NaN:  // the top 52 fraction bits, made quiet
-      return std::bit_cast<double>(sign | kDoubleInfinity | kDoubleQuiet | ((significand_ >> 11) & kDoubleFraction));
+      return std::bit_cast<double>(sign | kDoubleInfinity | kDoubleQuiet |
+                                   ((significand_ >> 11) & kDoubleFraction));
     case Kind::Refused:
       return std::bit_cast<double>(kDoubleInfinity | kDoubleQuiet | (uint64_t{1} << 63));
-    case Kind::Finite:
-      break;
+    case Kind::Finite: break;
   }
   const Finite x = Unpack(*this);
   int biased = x.exponent + 1023;
@@ -362,7 +373,9 @@ PortableExtended::operator double() const {
   return std::bit_cast<double>(sign | ((static_cast<uint64_t>(biased - 1) << 52) + mantissa));
 }
 
-PortableExtended operator+(PortableExtended a, PortableExtended b) { return AddSigned(a, b, false); }
+PortableExtended operator+(PortableExtended a, PortableExtended b) {
+  return AddSigned(a, b, false);
+}
 
 PortableExtended operator-(PortableExtended a, PortableExtended b) { return AddSigned(a, b, true); }
 
@@ -378,16 +391,11 @@ PortableExtended operator/(PortableExtended a, PortableExtended b) {
 
 PortableExtended Sqrt(PortableExtended a) {
   switch (Classify(a)) {
-    case Kind::Refused:
-      return kIndefinite;
-    case Kind::NaN:
-      return Quiet(a);
-    case Kind::Zero:
-      return a;  // keeps the sign: sqrt(-0) is -0
-    case Kind::Infinity:
-      return Negative(a) ? kIndefinite : a;
-    case Kind::Finite:
-      break;
+    case Kind::Refused: return kIndefinite;
+    case Kind::NaN: return Quiet(a);
+    case Kind::Zero: return a;  // keeps the sign: sqrt(-0) is -0
+    case Kind::Infinity: return Negative(a) ? kIndefinite : a;
+    case Kind::Finite: break;
   }
   if (Negative(a)) return kIndefinite;
   const Finite x = Unpack(a);
@@ -395,7 +403,7 @@ PortableExtended Sqrt(PortableExtended a) {
   // the odd bit, making it 127 or 128 bits wide and the root 64.
   const int exponent = x.exponent >> 1;  // floor, also for negative exponents
   const Wide radicand = (x.exponent & 1) != 0 ? Wide{x.significand, 0}
-                                               : Wide{x.significand >> 1, x.significand << 63};
+                                              : Wide{x.significand >> 1, x.significand << 63};
   Wide remainder{};
   const uint64_t root = SquareRoot(radicand, remainder);
   // The exact root is above root + 1/2 exactly when remainder > root; it is

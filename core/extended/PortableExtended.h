@@ -24,7 +24,8 @@ class PortableExtended {
   static PortableExtended FromUint64(std::uint64_t v);
   // The raw encoding: sign and biased exponent, and the 64-bit significand
   // with its explicit integer bit. Any pattern is accepted.
-  static constexpr PortableExtended FromBits(std::uint16_t signExponent, std::uint64_t significand) {
+  static constexpr PortableExtended FromBits(std::uint16_t signExponent,
+                                             std::uint64_t significand) {
     PortableExtended x;
     x.significand_ = significand;
     x.signExponent_ = signExponent;
@@ -37,7 +38,8 @@ class PortableExtended {
   // exponent, each little-endian.
   static constexpr PortableExtended FromBytes(const std::array<std::uint8_t, 10>& bytes) {
     std::uint64_t significand = 0;
-    for (int i = 7; i >= 0; --i) significand = (significand << 8) | bytes[static_cast<std::size_t>(i)];
+    for (int i = 7; i >= 0; --i)
+      significand = (significand << 8) | bytes[static_cast<std::size_t>(i)];
     const auto signExponent = static_cast<std::uint16_t>(bytes[8] | (bytes[9] << 8));
     return FromBits(signExponent, significand);
   }
@@ -46,7 +48,8 @@ class PortableExtended {
   constexpr std::uint64_t Significand() const { return significand_; }
   constexpr std::array<std::uint8_t, 10> Bytes() const {
     std::array<std::uint8_t, 10> bytes{};
-    for (std::size_t i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(significand_ >> (8 * i));
+    for (std::size_t i = 0; i < 8; ++i)
+      bytes[i] = static_cast<std::uint8_t>(significand_ >> (8 * i));
     bytes[8] = static_cast<std::uint8_t>(signExponent_);
     bytes[9] = static_cast<std::uint8_t>(signExponent_ >> 8);
     return bytes;
@@ -67,10 +70,18 @@ class PortableExtended {
   }
 
   // IEEE comparisons: NaNs and refused encodings are unordered, -0 == +0.
-  friend bool operator==(PortableExtended a, PortableExtended b) { return Compare(a, b) == Order::Equal; }
-  friend bool operator!=(PortableExtended a, PortableExtended b) { return Compare(a, b) != Order::Equal; }
-  friend bool operator<(PortableExtended a, PortableExtended b) { return Compare(a, b) == Order::Less; }
-  friend bool operator>(PortableExtended a, PortableExtended b) { return Compare(a, b) == Order::Greater; }
+  friend bool operator==(PortableExtended a, PortableExtended b) {
+    return Compare(a, b) == Order::Equal;
+  }
+  friend bool operator!=(PortableExtended a, PortableExtended b) {
+    return Compare(a, b) != Order::Equal;
+  }
+  friend bool operator<(PortableExtended a, PortableExtended b) {
+    return Compare(a, b) == Order::Less;
+  }
+  friend bool operator>(PortableExtended a, PortableExtended b) {
+    return Compare(a, b) == Order::Greater;
+  }
   friend bool operator<=(PortableExtended a, PortableExtended b) {
     const Order o = Compare(a, b);
     return o == Order::Less || o == Order::Equal;
@@ -88,15 +99,21 @@ class PortableExtended {
   // As the compiled long double tests classify: the refused encodings count
   // as NaN (they compare unordered with themselves), never as infinite or
   // finite.
-  friend constexpr bool IsNaN(PortableExtended a) { return a.IsRefused() || (a.Exponent() == kMaxExponent && (a.significand_ << 1) != 0); }
-  friend constexpr bool IsInf(PortableExtended a) { return a.Exponent() == kMaxExponent && a.significand_ == kIntegerBit; }
-  friend constexpr bool IsFinite(PortableExtended a) { return a.Exponent() == 0 || (a.Exponent() != kMaxExponent && !a.IsRefused()); }
+  friend constexpr bool IsNaN(PortableExtended a) {
+    return a.IsRefused() || (a.Exponent() == kMaxExponent && (a.significand_ << 1) != 0);
+  }
+  friend constexpr bool IsInf(PortableExtended a) {
+    return a.Exponent() == kMaxExponent && a.significand_ == kIntegerBit;
+  }
+  friend constexpr bool IsFinite(PortableExtended a) {
+    return a.Exponent() == 0 || (a.Exponent() != kMaxExponent && !a.IsRefused());
+  }
 
   // The format's constants, for the hardware format as well (Extended.h).
   // The sign bit and the exponent field of the sign-and-exponent word:
   static constexpr std::uint16_t kSignBit = 0x8000;
   static constexpr std::uint16_t kMaxExponent = 0x7FFF;  // infinities and NaNs
-  static constexpr int kBias = 16383;                     // the biased exponent of 1
+  static constexpr int kBias = 16383;                    // the biased exponent of 1
   // The explicit integer bit and the quiet bit of the significand:
   static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
   static constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;

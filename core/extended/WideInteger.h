@@ -117,7 +117,7 @@ constexpr U128 MultiplyAdd(uint64_t a, uint64_t b, uint64_t c) {
   return {p.hi + (lo < c ? 1 : 0), lo};
 }
 
-}  // inline namespace DENTAKU_WIDE_PATH
+}  // namespace DENTAKU_WIDE_PATH
 #undef DENTAKU_WIDE_PATH
 
 constexpr bool IsZero(U128 x) { return (x.hi | x.lo) == 0; }
@@ -132,7 +132,9 @@ constexpr U128 Add(U128 a, U128 b, bool& carry) {
 }
 
 // a - b modulo 2^128.
-constexpr U128 Subtract(U128 a, U128 b) { return {a.hi - b.hi - (a.lo < b.lo ? 1 : 0), a.lo - b.lo}; }
+constexpr U128 Subtract(U128 a, U128 b) {
+  return {a.hi - b.hi - (a.lo < b.lo ? 1 : 0), a.lo - b.lo};
+}
 
 constexpr int CountLeadingZeros(U128 x) {
   return x.hi != 0 ? std::countl_zero(x.hi) : 64 + std::countl_zero(x.lo);

@@ -12,17 +12,13 @@ void Calculator::OperatorKey(PendingOpCode code) {
     const Extended accum = s.Accum;
     const Extended operand = s.Operand;
     switch (s.PendingOp) {
-      case kOpAdd:
-        SetDisplay(texts_.GeneralText(Narrow(CheckedAdd(accum, operand))));
-        break;
+      case kOpAdd: SetDisplay(texts_.GeneralText(Narrow(CheckedAdd(accum, operand)))); break;
       case kOpSubtract:
         // The difference is written unnarrowed, so it may lie beyond the
         // double range; reading it back below then overflows.
         SetDisplay(texts_.PatternText(CheckedSub(accum, operand)));
         break;
-      case kOpMultiply:
-        SetDisplay(texts_.GeneralText(Narrow(CheckedMul(accum, operand))));
-        break;
+      case kOpMultiply: SetDisplay(texts_.GeneralText(Narrow(CheckedMul(accum, operand)))); break;
       case kOpDivide:
         if (s.Operand == 0) {
           s.ButtonErrorClrVisible = true;
@@ -30,8 +26,7 @@ void Calculator::OperatorKey(PendingOpCode code) {
           SetDisplay(texts_.GeneralText(Narrow(CheckedDiv(accum, operand))));
         }
         break;
-      default:
-        break;  // nothing waits
+      default: break;  // nothing waits
     }
     // The running value is the value of the text shown, not the full result.
     s.Accum = DisplayValue();
@@ -57,8 +52,7 @@ void Calculator::EqualsKey() {
         s.EqResult = Narrow(CheckedDiv(accum, x));
       }
       break;
-    default:
-      break;  // nothing waits: the display's own value is the result
+    default: break;  // nothing waits: the display's own value is the result
   }
   // The display still shows what it showed when "=" was pressed.
   if (s.RepeatOperand == 0) s.RepeatOperand = DisplayValue();

@@ -33,7 +33,7 @@ struct CalcState {
   double EqResult = +0.0;       // what "=" computes before copying it to Accum
   double RepeatOperand = +0.0;  // the operand that further "=" reuse; 0 means none
   std::int32_t PendingOp = kOpNone;
-  std::int32_t NewEntry = 0;    // 1 when the next entry key starts a new number
+  std::int32_t NewEntry = 0;  // 1 when the next entry key starts a new number
 
   DisplayEntry Edit1;
   std::array<std::string, kRegisterCount> EditMem{"0", "0", "0", "0", "0", "0"};

@@ -34,8 +34,7 @@ void Calculator::Click(Control control) {
 void Calculator::Run(Control control) {
   switch (control) {
 #define DENTAKU_CONTROL_KEY(name, caption, token, key) \
-  case Control::name:                                 \
-    return key;
+  case Control::name: return key;
     DENTAKU_CONTROLS(DENTAKU_CONTROL_KEY)
 #undef DENTAKU_CONTROL_KEY
   }

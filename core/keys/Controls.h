@@ -14,48 +14,48 @@
 // Runs of controls stay together, as the window's code relies on: the ten
 // digits, the four operators, and the store, recall and clear keys of the
 // registers, each run A to F.
-#define DENTAKU_CONTROLS(X)                                                 \
-  X(Button0, "0", "0", DigitKey('0'))                                       \
-  X(Button1, "1", "1", DigitKey('1'))                                       \
-  X(Button2, "2", "2", DigitKey('2'))                                       \
-  X(Button3, "3", "3", DigitKey('3'))                                       \
-  X(Button4, "4", "4", DigitKey('4'))                                       \
-  X(Button5, "5", "5", DigitKey('5'))                                       \
-  X(Button6, "6", "6", DigitKey('6'))                                       \
-  X(Button7, "7", "7", DigitKey('7'))                                       \
-  X(Button8, "8", "8", DigitKey('8'))                                       \
-  X(Button9, "9", "9", DigitKey('9'))                                       \
-  X(ButtonDot, "．", "．", DotKey())                                        \
-  X(ButtonMinPlus, "+/-", "+/-", MinPlusKey())                              \
-  X(ButtonPlus, "＋", "＋", OperatorKey(kOpAdd))                            \
-  X(ButtonMinus, "－", "－", OperatorKey(kOpSubtract))                      \
-  X(ButtonKakeru, "×", "×", OperatorKey(kOpMultiply))                       \
-  X(ButtonWaru, "÷", "÷", OperatorKey(kOpDivide))                           \
-  X(ButtonEq, "=", "=", EqualsKey())                                        \
-  X(ButtonSqrt, "√", "√", SqrtKey())                                        \
-  X(ButtonShisu, "e^x", "e^x", ShisuKey())                                  \
-  X(ButtonPI, "π", "π", PiKey())                                            \
-  X(ButtonClear, "Clear", "Clear", ClearKey())                              \
-  X(ButtonAllClear, "AllClear", "AllClear", AllClearKey())                  \
-  X(ButtonM_A, "A", "StoreA", StoreKey(0))                                  \
-  X(ButtonM_B, "B", "StoreB", StoreKey(1))                                  \
-  X(ButtonM_C, "C", "StoreC", StoreKey(2))                                  \
-  X(ButtonM_D, "D", "StoreD", StoreKey(3))                                  \
-  X(ButtonM_E, "E", "StoreE", StoreKey(4))                                  \
-  X(ButtonM_F, "F", "StoreF", StoreKey(5))                                  \
-  X(ButtonMemAR, "<-", "RecallA", RecallKey(0))                             \
-  X(ButtonMemBR, "<-", "RecallB", RecallKey(1))                             \
-  X(ButtonMemCR, "<-", "RecallC", RecallKey(2))                             \
-  X(ButtonMemDR, "<-", "RecallD", RecallKey(3))                             \
-  X(ButtonMemER, "<-", "RecallE", RecallKey(4))                             \
-  X(Button11, "<-", "RecallF", RecallKey(5))                                \
-  X(ButtonM_AClr, "Clear A", "ClearA", ClearRegisterKey(0))                 \
-  X(ButtonM_BClr, "Clear B", "ClearB", ClearRegisterKey(1))                 \
-  X(ButtonM_CClr, "Clear C", "ClearC", ClearRegisterKey(2))                 \
-  X(ButtonM_DClr, "Clear D", "ClearD", ClearRegisterKey(3))                 \
-  X(ButtonM_EClr, "Clear E", "ClearE", ClearRegisterKey(4))                 \
-  X(ButtonM_FClr, "Clear F", "ClearF", ClearRegisterKey(5))                 \
-  X(ButtonErrorClr, "０で割れないエラー", "ErrorClr", ErrorClrClick())      \
+#define DENTAKU_CONTROLS(X)                                            \
+  X(Button0, "0", "0", DigitKey('0'))                                  \
+  X(Button1, "1", "1", DigitKey('1'))                                  \
+  X(Button2, "2", "2", DigitKey('2'))                                  \
+  X(Button3, "3", "3", DigitKey('3'))                                  \
+  X(Button4, "4", "4", DigitKey('4'))                                  \
+  X(Button5, "5", "5", DigitKey('5'))                                  \
+  X(Button6, "6", "6", DigitKey('6'))                                  \
+  X(Button7, "7", "7", DigitKey('7'))                                  \
+  X(Button8, "8", "8", DigitKey('8'))                                  \
+  X(Button9, "9", "9", DigitKey('9'))                                  \
+  X(ButtonDot, "．", "．", DotKey())                                   \
+  X(ButtonMinPlus, "+/-", "+/-", MinPlusKey())                         \
+  X(ButtonPlus, "＋", "＋", OperatorKey(kOpAdd))                       \
+  X(ButtonMinus, "－", "－", OperatorKey(kOpSubtract))                 \
+  X(ButtonKakeru, "×", "×", OperatorKey(kOpMultiply))                  \
+  X(ButtonWaru, "÷", "÷", OperatorKey(kOpDivide))                      \
+  X(ButtonEq, "=", "=", EqualsKey())                                   \
+  X(ButtonSqrt, "√", "√", SqrtKey())                                   \
+  X(ButtonShisu, "e^x", "e^x", ShisuKey())                             \
+  X(ButtonPI, "π", "π", PiKey())                                       \
+  X(ButtonClear, "Clear", "Clear", ClearKey())                         \
+  X(ButtonAllClear, "AllClear", "AllClear", AllClearKey())             \
+  X(ButtonM_A, "A", "StoreA", StoreKey(0))                             \
+  X(ButtonM_B, "B", "StoreB", StoreKey(1))                             \
+  X(ButtonM_C, "C", "StoreC", StoreKey(2))                             \
+  X(ButtonM_D, "D", "StoreD", StoreKey(3))                             \
+  X(ButtonM_E, "E", "StoreE", StoreKey(4))                             \
+  X(ButtonM_F, "F", "StoreF", StoreKey(5))                             \
+  X(ButtonMemAR, "<-", "RecallA", RecallKey(0))                        \
+  X(ButtonMemBR, "<-", "RecallB", RecallKey(1))                        \
+  X(ButtonMemCR, "<-", "RecallC", RecallKey(2))                        \
+  X(ButtonMemDR, "<-", "RecallD", RecallKey(3))                        \
+  X(ButtonMemER, "<-", "RecallE", RecallKey(4))                        \
+  X(Button11, "<-", "RecallF", RecallKey(5))                           \
+  X(ButtonM_AClr, "Clear A", "ClearA", ClearRegisterKey(0))            \
+  X(ButtonM_BClr, "Clear B", "ClearB", ClearRegisterKey(1))            \
+  X(ButtonM_CClr, "Clear C", "ClearC", ClearRegisterKey(2))            \
+  X(ButtonM_DClr, "Clear D", "ClearD", ClearRegisterKey(3))            \
+  X(ButtonM_EClr, "Clear E", "ClearE", ClearRegisterKey(4))            \
+  X(ButtonM_FClr, "Clear F", "ClearF", ClearRegisterKey(5))            \
+  X(ButtonErrorClr, "０で割れないエラー", "ErrorClr", ErrorClrClick()) \
   X(Button12, "不明なエラー", "Button12", Button12Click())
 
 namespace dentaku {

@@ -143,4 +143,3 @@ DecimalRecord DecimalDigits(Extended x, int maxDigits, int maxDecimals) {
 
 }  // namespace DENTAKU_VARIANT
 }  // namespace dentaku
-

@@ -13,9 +13,9 @@ inline constexpr int kUnlimitedDecimals = 1 << 20;
 struct DecimalRecord {
   enum class Special { None, Infinity, NaN };
 
-  bool negative = false;  // for infinity its sign; false for zero and NaN
-  int exponent = 0;       // the value is 0.d1d2d3... x 10^exponent; 0 for zero
-  int digitCount = 0;     // 0 for zero
+  bool negative = false;                    // for infinity its sign; false for zero and NaN
+  int exponent = 0;                         // the value is 0.d1d2d3... x 10^exponent; 0 for zero
+  int digitCount = 0;                       // 0 for zero
   char digits[kMaxSignificantDigits] = {};  // ASCII, digits[0] never '0', no trailing zeros
   Special special = Special::None;
 };

@@ -12,11 +12,11 @@ inline namespace DENTAKU_VARIANT {
 
 namespace {
 
-constexpr int kSmallPowers = 32;                          // 10^0 .. 10^31
-constexpr int kMiddleStep = kSmallPowers;                  // 10^(32b)
-constexpr int kMiddlePowers = 16;                          // b < 16
-constexpr int kLargeStep = kMiddleStep * kMiddlePowers;    // 10^(512c)
-constexpr int kLargePowers = 10;                           // c < 10
+constexpr int kSmallPowers = 32;                                // 10^0 .. 10^31
+constexpr int kMiddleStep = kSmallPowers;                       // 10^(32b)
+constexpr int kMiddlePowers = 16;                               // b < 16
+constexpr int kLargeStep = kMiddleStep * kMiddlePowers;         // 10^(512c)
+constexpr int kLargePowers = 10;                                // c < 10
 constexpr int kLargestPower = kLargeStep * (kLargePowers - 1);  // 10^4608
 static_assert(kLargestPower == 4608);
 
@@ -71,7 +71,7 @@ constexpr auto kMiddle = PowerTable<kMiddlePowers, kMiddleStep>();
 constexpr auto kLarge = PowerTable<kLargePowers, kLargeStep>();
 
 static_assert(SignificandOf(kSmall[27]) == 0xCECB8F27F4200F3AULL &&
-              SignExponentOf(kSmall[27]) == kExtendedBias + 89,
+                  SignExponentOf(kSmall[27]) == kExtendedBias + 89,
               "10^27 = 0xCECB8F27F4200F3A x 2^26 exactly");
 
 }  // namespace

@@ -46,9 +46,7 @@ inline constexpr std::string_view kDentakuCaption = "dentaku";
 
 // What the error dialog shows for `message`. Every message a key can raise
 // ends in a character above ".", so a full stop always follows.
-inline std::string ErrorDialogText(std::string_view message) {
-  return std::string(message) + ".";
-}
+inline std::string ErrorDialogText(std::string_view message) { return std::string(message) + "."; }
 
 inline MessageBox ErrorDialog(std::string_view message,
                               std::string_view caption = kDentakuCaption) {

@@ -15,8 +15,8 @@
 
 #include <mpfr.h>
 
-#include "core/extended/Exponential.h"
 #include "core/MathLib.h"
+#include "core/extended/Exponential.h"
 
 namespace dentaku::testing {
 namespace {
@@ -49,8 +49,7 @@ class Mpfr {
     // rounded_ = 0.1b...b 2^e: shift the 64 bits into an integer.
     const mpfr_exp_t e = mpfr_get_exp(rounded_);
     mpfr_mul_2si(rounded_, rounded_, 64 - e, MPFR_RNDN);
-    return {static_cast<std::uint64_t>(mpfr_get_uj(rounded_, MPFR_RNDN)),
-            static_cast<int>(e - 64)};
+    return {static_cast<std::uint64_t>(mpfr_get_uj(rounded_, MPFR_RNDN)), static_cast<int>(e - 64)};
   }
 
   // How close e^x comes to a rounding boundary of the 64-bit significand:
@@ -276,7 +275,9 @@ TEST(Exponential, MatchesMpfrAtTheEndsOfTheRange) {
       std::nextafter(kExpLowest, kInfinity),
       std::nextafter(kExpHighest, -kInfinity),
       // The maths library's range limits.
-      kExpUnderflowLimit, std::nextafter(kExpUnderflowLimit, kInfinity), kExpOverflowLimit,
+      kExpUnderflowLimit,
+      std::nextafter(kExpUnderflowLimit, kInfinity),
+      kExpOverflowLimit,
       std::nextafter(kExpOverflowLimit, -kInfinity),
   };
   for (double x : ends) {
@@ -299,22 +300,14 @@ struct HardCase {
 };
 
 const HardCase kHardCases[] = {
-    {-0x1.2ff0754c25c13p+12, true, 34},
-    {0x1.04ae110c33732p+13, true, 32},
-    {-0x1.6d29a4dab4abep+12, true, 32},
-    {-0x1.191e3698cfc22p+12, true, 32},
-    {-0x1.0e86da261aa61p+12, false, 30},
-    {0x1.c5ec78d9d344p+12, false, 30},
-    {-0x1.166c3f6a710d9p+13, true, 30},
-    {0x1.a6a6a7867f748p+12, false, 30},
-    {0x1.2aba974209bd4p+13, true, 29},
-    {-0x1.08e15de13fe27p+13, false, 29},
-    {-0x1.7f4660ce8e0e5p+12, false, 29},
-    {0x1.e430f3a6291p+5, true, 29},
-    {0x1.5faf97d154e9cp+13, true, 29},
-    {0x1.146d92ef582ap+13, false, 28},
-    {-0x1.46588f8b856f1p+12, true, 28},
-    {-0x1.0b7847dbcbcddp+12, true, 28},
+    {-0x1.2ff0754c25c13p+12, true, 34},  {0x1.04ae110c33732p+13, true, 32},
+    {-0x1.6d29a4dab4abep+12, true, 32},  {-0x1.191e3698cfc22p+12, true, 32},
+    {-0x1.0e86da261aa61p+12, false, 30}, {0x1.c5ec78d9d344p+12, false, 30},
+    {-0x1.166c3f6a710d9p+13, true, 30},  {0x1.a6a6a7867f748p+12, false, 30},
+    {0x1.2aba974209bd4p+13, true, 29},   {-0x1.08e15de13fe27p+13, false, 29},
+    {-0x1.7f4660ce8e0e5p+12, false, 29}, {0x1.e430f3a6291p+5, true, 29},
+    {0x1.5faf97d154e9cp+13, true, 29},   {0x1.146d92ef582ap+13, false, 28},
+    {-0x1.46588f8b856f1p+12, true, 28},  {-0x1.0b7847dbcbcddp+12, true, 28},
 };
 
 TEST(Exponential, HardCasesAreAsCloseToABoundaryAsListed) {
@@ -403,8 +396,8 @@ TEST(ExponentialStages, MultiwordEvaluationIsRightAtEveryPrecision) {
 
 #if !defined(NDEBUG) && GTEST_HAS_DEATH_TEST
 TEST(ExponentialDeathTest, RejectsArgumentsOutsideTheRange) {
-  for (double x : {kExpLowest, kExpHighest, -kInfinity, kInfinity,
-                   std::numeric_limits<double>::quiet_NaN()}) {
+  for (double x :
+       {kExpLowest, kExpHighest, -kInfinity, kInfinity, std::numeric_limits<double>::quiet_NaN()}) {
     EXPECT_DEATH(ExpCorrectlyRounded(x), "") << HexFloat(x);
   }
 }

@@ -308,10 +308,10 @@ TEST(MultiWord, EdgeCases) {
 // layer at compile time.
 constexpr std::array<Word, 3> CompileTimeWork() {
   std::array<Word, 3> a{kAll, kAll, 0};
-  AddWord(a, 1);                      // 2^128
-  MultiplyByWord(a, 10);              // 10 2^128
-  DivideSmall(a, 5);                  // 2^129
-  AddWord(Words(a).subspan(1), 6);    // 2^129 + 3 2^65
+  AddWord(a, 1);                    // 2^128
+  MultiplyByWord(a, 10);            // 10 2^128
+  DivideSmall(a, 5);                // 2^129
+  AddWord(Words(a).subspan(1), 6);  // 2^129 + 3 2^65
   std::array<Word, 3> b{};
   ShiftRightJamInto(a, 67, b);        // 2^62 + 3/4: 2^62 and the sticky bit
   b[2] = ShiftRightRoundEven(a, 66);  // 2^63 + 3/2: the tie to the even 2^63 + 2

@@ -22,7 +22,8 @@
 
 #include "tests/common/Uint128.h"
 
-static_assert(sizeof(long double) >= 10 && LDBL_MANT_DIG == 64, "these tests compare with the x87 extended format");
+static_assert(sizeof(long double) >= 10 && LDBL_MANT_DIG == 64,
+              "these tests compare with the x87 extended format");
 
 namespace dentaku {
 namespace {
@@ -59,17 +60,21 @@ T Opaque(T v) {
   return v;
 }
 
-bool SameBits(Ext a, Ext b) { return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand(); }
+bool SameBits(Ext a, Ext b) {
+  return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
+}
 
 std::string Hex(Ext x) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04x:%016llx", x.SignExponent(), static_cast<unsigned long long>(x.Significand()));
+  std::snprintf(text, sizeof text, "%04x:%016llx", x.SignExponent(),
+                static_cast<unsigned long long>(x.Significand()));
   return text;
 }
 
 std::string Hex(double d) {
   char text[24];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(std::bit_cast<uint64_t>(d)));
+  std::snprintf(text, sizeof text, "%016llx",
+                static_cast<unsigned long long>(std::bit_cast<uint64_t>(d)));
   return text;
 }
 
@@ -93,13 +98,14 @@ class Disagreements {
   void Check(Result x87, Result portable, Describe describe) {
     ++compared_;
     if (Same(x87, portable)) return;
-    if (++count_ <= kShown) details_ += "  " + describe() + ": x87 " + Hex(x87) + ", portable " + Hex(portable) + "\n";
+    if (++count_ <= kShown)
+      details_ += "  " + describe() + ": x87 " + Hex(x87) + ", portable " + Hex(portable) + "\n";
   }
 
   ::testing::AssertionResult None() const {
     if (count_ == 0 && compared_ > 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << what_ << " (seed " << seed_ << "): " << count_ << " of " << compared_
-                                         << " differ from the x87; the first ones:\n"
+    return ::testing::AssertionFailure() << what_ << " (seed " << seed_ << "): " << count_ << " of "
+                                         << compared_ << " differ from the x87; the first ones:\n"
                                          << details_;
   }
 
@@ -118,29 +124,29 @@ class Disagreements {
 // matters: what every operation must survive.
 std::vector<Ext> EveryEncodingClass() {
   const std::vector<Ext> positive = {
-      Ext::FromBits(0x0000, 0),                      // zero
-      Ext::FromBits(0x0000, 1),                      // smallest denormal
-      Ext::FromBits(0x0000, 0x4000000000000000),     // denormal
-      Ext::FromBits(0x0000, 0x7FFFFFFFFFFFFFFF),     // largest denormal
-      Ext::FromBits(0x0000, 0x8000000000000000),     // pseudo-denormal
-      Ext::FromBits(0x0000, 0xFFFFFFFFFFFFFFFF),     // pseudo-denormal
-      Ext::FromBits(0x0001, 0x8000000000000000),     // smallest normal
-      Ext::FromBits(0x3FFE, 0xFFFFFFFFFFFFFFFF),     // just below 1
-      Ext::FromBits(0x3FFF, 0x8000000000000000),     // 1
-      Ext::FromBits(0x4000, 0xC000000000000001),     // 3 and a bit
-      Ext::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF),     // largest normal
-      Ext::FromBits(0x3FFF, 0x4000000000000000),     // unnormal
-      Ext::FromBits(0x0001, 0x7FFFFFFFFFFFFFFF),     // unnormal
-      Ext::FromBits(0x3FFF, 0),                      // pseudo-zero
-      Ext::FromBits(0x7FFF, 0x8000000000000000),     // infinity
-      Ext::FromBits(0x7FFF, 0x0000000000000000),     // pseudo-infinity
-      Ext::FromBits(0x7FFF, 0x4000000000000001),     // pseudo-NaN
-      Ext::FromBits(0x7FFF, 0x0000000000000001),     // pseudo-NaN
-      Ext::FromBits(0x7FFF, 0xC000000000000000),     // quiet NaN: the indefinite's payload
-      Ext::FromBits(0x7FFF, 0xC000000000000001),     // quiet NaN
-      Ext::FromBits(0x7FFF, 0xFFFFFFFFFFFFFFFF),     // quiet NaN
-      Ext::FromBits(0x7FFF, 0x8000000000000001),     // signalling NaN
-      Ext::FromBits(0x7FFF, 0xBFFFFFFFFFFFFFFF),     // signalling NaN
+      Ext::FromBits(0x0000, 0),                   // zero
+      Ext::FromBits(0x0000, 1),                   // smallest denormal
+      Ext::FromBits(0x0000, 0x4000000000000000),  // denormal
+      Ext::FromBits(0x0000, 0x7FFFFFFFFFFFFFFF),  // largest denormal
+      Ext::FromBits(0x0000, 0x8000000000000000),  // pseudo-denormal
+      Ext::FromBits(0x0000, 0xFFFFFFFFFFFFFFFF),  // pseudo-denormal
+      Ext::FromBits(0x0001, 0x8000000000000000),  // smallest normal
+      Ext::FromBits(0x3FFE, 0xFFFFFFFFFFFFFFFF),  // just below 1
+      Ext::FromBits(0x3FFF, 0x8000000000000000),  // 1
+      Ext::FromBits(0x4000, 0xC000000000000001),  // 3 and a bit
+      Ext::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF),  // largest normal
+      Ext::FromBits(0x3FFF, 0x4000000000000000),  // unnormal
+      Ext::FromBits(0x0001, 0x7FFFFFFFFFFFFFFF),  // unnormal
+      Ext::FromBits(0x3FFF, 0),                   // pseudo-zero
+      Ext::FromBits(0x7FFF, 0x8000000000000000),  // infinity
+      Ext::FromBits(0x7FFF, 0x0000000000000000),  // pseudo-infinity
+      Ext::FromBits(0x7FFF, 0x4000000000000001),  // pseudo-NaN
+      Ext::FromBits(0x7FFF, 0x0000000000000001),  // pseudo-NaN
+      Ext::FromBits(0x7FFF, 0xC000000000000000),  // quiet NaN: the indefinite's payload
+      Ext::FromBits(0x7FFF, 0xC000000000000001),  // quiet NaN
+      Ext::FromBits(0x7FFF, 0xFFFFFFFFFFFFFFFF),  // quiet NaN
+      Ext::FromBits(0x7FFF, 0x8000000000000001),  // signalling NaN
+      Ext::FromBits(0x7FFF, 0xBFFFFFFFFFFFFFFF),  // signalling NaN
   };
   std::vector<Ext> all;
   for (const Ext x : positive) {
@@ -156,23 +162,22 @@ class Operands {
 
   uint64_t Bits() { return rng_(); }
   bool Coin() { return (rng_() & 1) != 0; }
-  int Between(int low, int high) { return low + static_cast<int>(rng_() % static_cast<uint64_t>(high - low + 1)); }
+  int Between(int low, int high) {
+    return low + static_cast<int>(rng_() % static_cast<uint64_t>(high - low + 1));
+  }
   uint16_t Sign() { return Coin() ? Ext::kSignBit : 0; }
 
   // Significands that stress rounding and carries, not only uniform noise:
   // one or two bits, runs of ones, long tails of zeros.
   uint64_t Pattern() {
     switch (rng_() % 4) {
-      case 0:
-        return Bits();
-      case 1:
-        return (uint64_t{1} << Between(0, 63)) | (uint64_t{1} << Between(0, 63));
+      case 0: return Bits();
+      case 1: return (uint64_t{1} << Between(0, 63)) | (uint64_t{1} << Between(0, 63));
       case 2: {
         const uint64_t ones = ~uint64_t{0} >> Between(0, 63);
         return Coin() ? ones : ~ones;
       }
-      default:
-        return Bits() << Between(0, 63);
+      default: return Bits() << Between(0, 63);
     }
   }
 
@@ -189,35 +194,25 @@ class Operands {
   // Any encoding, each class about equally likely; NaN payloads are often
   // tiny so that two NaNs tie on their significands.
   Ext AnyEncoding() {
-    const auto at = [this](int biased, uint64_t m) { return Ext::FromBits(static_cast<uint16_t>(Sign() | biased), m); };
+    const auto at = [this](int biased, uint64_t m) {
+      return Ext::FromBits(static_cast<uint16_t>(Sign() | biased), m);
+    };
     const uint64_t payload = Coin() ? Bits() : static_cast<uint64_t>(Between(0, 3));
     switch (rng_() % 13) {
-      case 0:
-        return Ext::FromBits(static_cast<uint16_t>(Bits()), Bits());
-      case 1:
-        return at(0, 0);
-      case 2:
-        return at(0, (Pattern() >> 1) | 1);  // denormal
-      case 3:
-        return at(0, Pattern() | kInt);  // pseudo-denormal
-      case 4:
-        return at(Between(1, 0x7FFE), Pattern() | kInt);
-      case 5:
-        return at(kBias + Between(-80, 80), Pattern() | kInt);
-      case 6:
-        return at(Coin() ? Between(1, 3) : Between(0x7FFC, 0x7FFE), Pattern() | kInt);
+      case 0: return Ext::FromBits(static_cast<uint16_t>(Bits()), Bits());
+      case 1: return at(0, 0);
+      case 2: return at(0, (Pattern() >> 1) | 1);  // denormal
+      case 3: return at(0, Pattern() | kInt);      // pseudo-denormal
+      case 4: return at(Between(1, 0x7FFE), Pattern() | kInt);
+      case 5: return at(kBias + Between(-80, 80), Pattern() | kInt);
+      case 6: return at(Coin() ? Between(1, 3) : Between(0x7FFC, 0x7FFE), Pattern() | kInt);
       case 7:
         return at(Between(1, 0x7FFE), Coin() ? Pattern() & ~kInt : 0);  // unnormal, pseudo-zero
-      case 8:
-        return at(0x7FFF, kInt);
-      case 9:
-        return at(0x7FFF, kInt | Ext::kQuietBit | payload);
-      case 10:
-        return at(0x7FFF, kInt | ((payload & ~Ext::kQuietBit) | 1));  // signalling
-      case 11:
-        return at(0x7FFF, payload & ~kInt);  // pseudo-NaN, pseudo-infinity
-      default:
-        return at(0x7FFF, 0xC000000000000000);  // the indefinite
+      case 8: return at(0x7FFF, kInt);
+      case 9: return at(0x7FFF, kInt | Ext::kQuietBit | payload);
+      case 10: return at(0x7FFF, kInt | ((payload & ~Ext::kQuietBit) | 1));  // signalling
+      case 11: return at(0x7FFF, payload & ~kInt);     // pseudo-NaN, pseudo-infinity
+      default: return at(0x7FFF, 0xC000000000000000);  // the indefinite
     }
   }
 
@@ -225,16 +220,13 @@ class Operands {
   // same significand elsewhere; or unrelated.
   Ext Partner(Ext a) {
     switch (rng_() % 6) {
-      case 0:
-        return a;
-      case 1:
-        return -a;
-      case 2:
-        return Ext::FromBits(a.SignExponent(), a.Significand() + (Coin() ? 1 : -1));
+      case 0: return a;
+      case 1: return -a;
+      case 2: return Ext::FromBits(a.SignExponent(), a.Significand() + (Coin() ? 1 : -1));
       case 3:
-        return Ext::FromBits(static_cast<uint16_t>(a.SignExponent() + Between(-2, 2)), a.Significand());
-      default:
-        return AnyEncoding();
+        return Ext::FromBits(static_cast<uint16_t>(a.SignExponent() + Between(-2, 2)),
+                             a.Significand());
+      default: return AnyEncoding();
     }
   }
 
@@ -272,7 +264,8 @@ class BinaryArithmetic : public ::testing::TestWithParam<BinaryOp> {
  protected:
   void Check(Disagreements& out, Ext a, Ext b) const {
     const BinaryOp& op = GetParam();
-    out.Check(FromX87(op.x87(ToX87(a), ToX87(b))), op.portable(a, b), [&] { return Hex(a) + " " + op.name + " " + Hex(b); });
+    out.Check(FromX87(op.x87(ToX87(a), ToX87(b))), op.portable(a, b),
+              [&] { return Hex(a) + " " + op.name + " " + Hex(b); });
   }
 
   // Finite operands whose exact result has about the given biased exponent:
@@ -284,25 +277,27 @@ class BinaryArithmetic : public ::testing::TestWithParam<BinaryOp> {
         const Ext a = in.Finite(target + in.Between(-1, 1));
         Ext b;
         switch (in.Between(0, 2)) {
-          case 0:
-            b = in.Finite(BiasedExponent(a) - in.Between(0, 70));
-            break;
+          case 0: b = in.Finite(BiasedExponent(a) - in.Between(0, 70)); break;
           case 1:  // same exponent, the top bits shared
-            b = Ext::FromBits(static_cast<uint16_t>(a.SignExponent() ^ in.Sign()), a.Significand() ^ (in.Pattern() >> in.Between(1, 63)));
+            b = Ext::FromBits(static_cast<uint16_t>(a.SignExponent() ^ in.Sign()),
+                              a.Significand() ^ (in.Pattern() >> in.Between(1, 63)));
             break;
           default:  // one exponent apart, as the significands line up for cancellation
-            b = Ext::FromBits(static_cast<uint16_t>((a.SignExponent() ^ in.Sign()) - (BiasedExponent(a) > 1 ? 1 : 0)),
+            b = Ext::FromBits(static_cast<uint16_t>((a.SignExponent() ^ in.Sign()) -
+                                                    (BiasedExponent(a) > 1 ? 1 : 0)),
                               ~(in.Pattern() >> in.Between(1, 63)));
             break;
         }
         return in.Coin() ? std::pair{a, b} : std::pair{b, a};
       }
       case Shape::Product: {
-        const int ea = in.Between(std::max(-63, target - 0x7FFE + kBias), std::min(0x7FFE, target + kBias + 63));
+        const int ea = in.Between(std::max(-63, target - 0x7FFE + kBias),
+                                  std::min(0x7FFE, target + kBias + 63));
         return {in.Finite(ea), in.Finite(target - ea + kBias + in.Between(-1, 1))};
       }
       case Shape::Quotient: {
-        const int eb = in.Between(std::max(-63, kBias - target - 63), std::min(0x7FFE, 0x7FFE + kBias - target));
+        const int eb = in.Between(std::max(-63, kBias - target - 63),
+                                  std::min(0x7FFE, 0x7FFE + kBias - target));
         return {in.Finite(target + eb - kBias + in.Between(-1, 1)), in.Finite(eb)};
       }
     }
@@ -362,8 +357,9 @@ TEST_P(BinaryArithmetic, MatchesTheX87OnHalfwayResults) {
         const bool power = in.Coin();
         const Ext x = power ? Ext::FromBits(a.SignExponent(), kInt) : a;
         const int eb = BiasedExponent(a) - (power ? 65 : 64);
-        Ext b = nudge < 0 ? Ext::FromBits(static_cast<uint16_t>(eb - 1), ~uint64_t{0})
-                          : Ext::FromBits(static_cast<uint16_t>(eb), kInt + static_cast<uint64_t>(nudge));
+        Ext b = nudge < 0
+                    ? Ext::FromBits(static_cast<uint16_t>(eb - 1), ~uint64_t{0})
+                    : Ext::FromBits(static_cast<uint16_t>(eb), kInt + static_cast<uint64_t>(nudge));
         // The power of two needs b taken towards zero; otherwise either way.
         const bool negativeX = (x.SignExponent() & Ext::kSignBit) != 0;
         const bool towardsZero = power || in.Coin();
@@ -378,8 +374,12 @@ TEST_P(BinaryArithmetic, MatchesTheX87OnHalfwayResults) {
         const uint64_t u = (uint64_t{1} << 32) | in.Bits() >> 32 | 1;
         const uint64_t v = (uint64_t{1} << 31) | (in.Bits() >> 33) | 1;
         const int ea = in.Between(1, 0x7FFE);
-        const Ext a = Ext::FromBits(static_cast<uint16_t>(in.Sign() | ea), (u << 31) + static_cast<uint64_t>(nudge));
-        const Ext b = Ext::FromBits(static_cast<uint16_t>(in.Sign() | in.Between(std::max(1, kBias - ea - 70), std::min(0x7FFE, 0x7FFE + kBias - ea))), v << 32);
+        const Ext a = Ext::FromBits(static_cast<uint16_t>(in.Sign() | ea),
+                                    (u << 31) + static_cast<uint64_t>(nudge));
+        const Ext b = Ext::FromBits(
+            static_cast<uint16_t>(in.Sign() | in.Between(std::max(1, kBias - ea - 70),
+                                                         std::min(0x7FFE, 0x7FFE + kBias - ea))),
+            v << 32);
         Check(out, a, b);
         break;
       }
@@ -390,21 +390,28 @@ TEST_P(BinaryArithmetic, MatchesTheX87OnHalfwayResults) {
         const uint64_t product = u * v;
         const int shift = std::countl_zero(product);
         const int ea = in.Between(100, 0x7FFE);
-        const Ext a = Ext::FromBits(static_cast<uint16_t>(in.Sign() | ea), (product << shift) + static_cast<uint64_t>(nudge));
-        const Ext b = Ext::FromBits(static_cast<uint16_t>(in.Sign() | in.Between(std::max(1, ea - 100), std::min(0x7FFE, ea + 100))), v << 32);
+        const Ext a = Ext::FromBits(static_cast<uint16_t>(in.Sign() | ea),
+                                    (product << shift) + static_cast<uint64_t>(nudge));
+        const Ext b =
+            Ext::FromBits(static_cast<uint16_t>(in.Sign() | in.Between(std::max(1, ea - 100),
+                                                                       std::min(0x7FFE, ea + 100))),
+                          v << 32);
         Check(out, a, b);
         // A divisor with a full bottom half and a minimal or full top half,
         // and a quotient just below 2^64: there, quotient digits estimated
         // from the divisor's top half are furthest off. The remainder is
         // whatever makes the dividend's low word zero, as the division's is.
-        const uint64_t top = in.Coin() ? 0x80000000 + (in.Bits() >> 62) : 0xFFFFFFFF - (in.Bits() >> 62);
+        const uint64_t top =
+            in.Coin() ? 0x80000000 + (in.Bits() >> 62) : 0xFFFFFFFF - (in.Bits() >> 62);
         const uint64_t divisor = (top << 32) | (0xFFFFFFFF - (in.Bits() >> 62));
-        const uint64_t below = in.Bits() >> in.Between(33, 63);  // one digit of the quotient stays all ones
+        const uint64_t below =
+            in.Bits() >> in.Between(33, 63);  // one digit of the quotient stays all ones
         const uint64_t quotient = ~uint64_t{0} - (in.Coin() ? below : below << 32);
         const uint64_t remainder = 0 - quotient * divisor;
         const U128 dividend = static_cast<U128>(quotient) * divisor + remainder;
         if (remainder < divisor && (dividend >> 127) != 0) {
-          Check(out, Ext::FromBits(static_cast<uint16_t>(ea), static_cast<uint64_t>(dividend >> 64)),
+          Check(out,
+                Ext::FromBits(static_cast<uint16_t>(ea), static_cast<uint64_t>(dividend >> 64)),
                 Ext::FromBits(static_cast<uint16_t>(ea), divisor));
         }
         break;
@@ -417,7 +424,8 @@ TEST_P(BinaryArithmetic, MatchesTheX87OnHalfwayResults) {
       const uint64_t tail = s == 64 ? kInt : uint64_t{1} << (s - 1);
       const uint64_t head = s == 64 ? 0 : in.Bits() >> s << s;
       const int ea = in.Between(1, 1000);
-      const Ext a = Ext::FromBits(static_cast<uint16_t>(in.Sign() | ea), ((head | kInt) | tail) + static_cast<uint64_t>(nudge));
+      const Ext a = Ext::FromBits(static_cast<uint16_t>(in.Sign() | ea),
+                                  ((head | kInt) | tail) + static_cast<uint64_t>(nudge));
       const int eb = GetParam().shape == Shape::Product ? 1 - s - ea + kBias : ea + kBias - 1 + s;
       Check(out, a, Ext::FromBits(static_cast<uint16_t>(in.Sign() | eb), kInt));
     }
@@ -426,7 +434,9 @@ TEST_P(BinaryArithmetic, MatchesTheX87OnHalfwayResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, BinaryArithmetic, ::testing::ValuesIn(kBinaryOps),
-                         [](const ::testing::TestParamInfo<BinaryOp>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BinaryOp>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // ---- Square root, sign changes and classification ----
 
@@ -448,7 +458,8 @@ class UnaryArithmetic : public ::testing::TestWithParam<UnaryOp> {
  protected:
   void Check(Disagreements& out, Ext a) const {
     const UnaryOp& op = GetParam();
-    out.Check(FromX87(op.x87(ToX87(a))), op.portable(a), [&] { return std::string(op.name) + " " + Hex(a); });
+    out.Check(FromX87(op.x87(ToX87(a))), op.portable(a),
+              [&] { return std::string(op.name) + " " + Hex(a); });
   }
 };
 
@@ -479,7 +490,8 @@ U128 SquareRootModulo(U128 a, int bits) {
 Ext Radicand(U128 n, Operands& in) {
   const bool wide = (n >> 127) != 0;  // takes the odd exponent
   const int e = 2 * in.Between(-8000, 8000) + (wide ? 1 : 0);
-  return Ext::FromBits(static_cast<uint16_t>(kBias + e), static_cast<uint64_t>(n >> (wide ? 64 : 63)));
+  return Ext::FromBits(static_cast<uint16_t>(kBias + e),
+                       static_cast<uint64_t>(n >> (wide ? 64 : 63)));
 }
 
 // Exact squares and their neighbours, and radicands whose root lies a hair
@@ -490,17 +502,21 @@ TEST(PortableExtendedSqrt, MatchesTheX87NextToExactAndHalfwayRoots) {
   const uint64_t seed = 0x5A5A;
   Disagreements out("sqrt next to exact and halfway roots", seed);
   Operands in(seed);
-  const auto check = [&out](Ext a) { out.Check(FromX87(std::sqrt(Opaque(ToX87(a)))), Sqrt(a), [&] { return "sqrt " + Hex(a); }); };
+  const auto check = [&out](Ext a) {
+    out.Check(FromX87(std::sqrt(Opaque(ToX87(a)))), Sqrt(a), [&] { return "sqrt " + Hex(a); });
+  };
   for (int i = 0; i < 200'000; ++i) {
     const uint64_t r32 = (in.Bits() >> 32) | (uint64_t{1} << 31);
     const Ext square = Radicand(static_cast<U128>(r32 * r32) << 64, in);
-    check(Ext::FromBits(square.SignExponent(), square.Significand() + static_cast<uint64_t>(in.Between(-1, 1))));
+    check(Ext::FromBits(square.SignExponent(),
+                        square.Significand() + static_cast<uint64_t>(in.Between(-1, 1))));
 
     const bool half = in.Coin();
     const auto c = static_cast<std::int64_t>(in.Between(-1 << 16, 1 << 16)) * 8 + (half ? 0 : 7);
     const int bits = half ? 66 : 64;
     // Of the four roots modulo 2^bits, any one.
-    U128 x = SquareRootModulo(half ? U128{1} - 4 * static_cast<U128>(c) : U128{0} - static_cast<U128>(c), bits);
+    U128 x = SquareRootModulo(
+        half ? U128{1} - 4 * static_cast<U128>(c) : U128{0} - static_cast<U128>(c), bits);
     if (in.Coin()) x = U128{0} - x;
     if (in.Coin()) x += U128{1} << (bits - 1);
     const auto r = static_cast<uint64_t>(half ? (x - 1) >> 1 : x);
@@ -516,7 +532,9 @@ TEST(PortableExtendedSqrt, MatchesTheX87NextToExactAndHalfwayRoots) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, UnaryArithmetic, ::testing::ValuesIn(kUnaryOps),
-                         [](const ::testing::TestParamInfo<UnaryOp>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<UnaryOp>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // isnan, isinf and isfinite as GCC compiles them for long double: fucomi
 // against itself or the largest finite value, so the encodings the x87
@@ -526,9 +544,12 @@ TEST(PortableExtendedClassification, MatchesTheCompiledLongDoubleTests) {
   Disagreements out("isnan/isinf/isfinite", seed);
   const auto check = [&out](Ext a) {
     const long double h = ToX87(a);
-    out.Check(static_cast<bool>(std::isnan(Opaque(h))), IsNaN(a), [&] { return "isnan " + Hex(a); });
-    out.Check(static_cast<bool>(std::isinf(Opaque(h))), IsInf(a), [&] { return "isinf " + Hex(a); });
-    out.Check(static_cast<bool>(std::isfinite(Opaque(h))), IsFinite(a), [&] { return "isfinite " + Hex(a); });
+    out.Check(static_cast<bool>(std::isnan(Opaque(h))), IsNaN(a),
+              [&] { return "isnan " + Hex(a); });
+    out.Check(static_cast<bool>(std::isinf(Opaque(h))), IsInf(a),
+              [&] { return "isinf " + Hex(a); });
+    out.Check(static_cast<bool>(std::isfinite(Opaque(h))), IsFinite(a),
+              [&] { return "isfinite " + Hex(a); });
   };
   for (const Ext a : EveryEncodingClass()) check(a);
   Operands in(seed);
@@ -571,7 +592,8 @@ TEST(PortableExtendedConversion, NarrowingToDoubleMatchesTheX87Store) {
   const uint64_t seed = 0xD0B1E;
   Disagreements out("narrowing to double", seed);
   const auto check = [&out](Ext a) {
-    out.Check(static_cast<double>(Opaque(ToX87(a))), static_cast<double>(a), [&] { return "double " + Hex(a); });
+    out.Check(static_cast<double>(Opaque(ToX87(a))), static_cast<double>(a),
+              [&] { return "double " + Hex(a); });
   };
   for (const Ext a : EveryEncodingClass()) check(a);
   Operands in(seed);
@@ -583,7 +605,8 @@ TEST(PortableExtendedConversion, NarrowingToDoubleMatchesTheX87Store) {
     const Ext a = in.Finite(e);
     check(a);
     const int lost = std::min(64, 11 + std::max(0, -1022 - (e - kBias)));
-    const uint64_t tie = lost == 64 ? kInt : (a.Significand() >> lost << lost) | (uint64_t{1} << (lost - 1)) | kInt;
+    const uint64_t tie =
+        lost == 64 ? kInt : (a.Significand() >> lost << lost) | (uint64_t{1} << (lost - 1)) | kInt;
     check(Ext::FromBits(a.SignExponent(), tie + static_cast<uint64_t>(in.Between(-1, 1))));
   }
   EXPECT_TRUE(out.None());
@@ -605,11 +628,11 @@ TEST(PortableExtendedConversion, WideningFromDoubleMatchesTheX87Load) {
         bits |= 0x7FF0000000000000;
         bits &= in.Coin() ? ~uint64_t{0} : 0xFFF8000000000003;
         break;
-      default:
-        break;
+      default: break;
     }
     const double d = std::bit_cast<double>(bits);
-    out.Check(FromX87(static_cast<long double>(Opaque(d))), Ext(d), [&] { return "widen " + Hex(d); });
+    out.Check(FromX87(static_cast<long double>(Opaque(d))), Ext(d),
+              [&] { return "widen " + Hex(d); });
   }
   EXPECT_TRUE(out.None());
 }
@@ -620,7 +643,8 @@ TEST(PortableExtendedConversion, FromUint64MatchesTheCompiledConversion) {
   Operands in(seed);
   for (int i = 0; i < 1'000'000; ++i) {
     const uint64_t v = i < 64 ? uint64_t{1} << i : in.Pattern() >> in.Between(0, 63);
-    out.Check(FromX87(static_cast<long double>(Opaque(v))), Ext::FromUint64(v), [&] { return "u64 " + std::to_string(v); });
+    out.Check(FromX87(static_cast<long double>(Opaque(v))), Ext::FromUint64(v),
+              [&] { return "u64 " + std::to_string(v); });
   }
   EXPECT_TRUE(out.None());
 }
@@ -658,9 +682,11 @@ TEST(PortableExtendedConversion, FromPartsRoundsOnceAsTheX87Does) {
       default: e = in.Between(-16500, 16500); break;
     }
     const int exponent = e - bits + 1;
-    out.Check(FromX87(X87Scaled(negative, m, exponent)), Ext::FromParts(negative, m, exponent), [&] {
-      return std::string(negative ? "-" : "") + std::to_string(m) + " * 2^" + std::to_string(exponent);
-    });
+    out.Check(FromX87(X87Scaled(negative, m, exponent)), Ext::FromParts(negative, m, exponent),
+              [&] {
+                return std::string(negative ? "-" : "") + std::to_string(m) + " * 2^" +
+                       std::to_string(exponent);
+              });
   }
   EXPECT_TRUE(out.None());
 }
@@ -671,8 +697,11 @@ TEST(PortableExtendedBytes, AreTheBytesOfTheLongDouble) {
   Operands in(0xB17E5);
   for (int i = 0; i < 1000; ++i) {
     const auto v = static_cast<std::int64_t>(in.Bits() >> in.Between(1, 63));
-    const Ext x = in.Coin() ? -Ext::FromUint64(static_cast<uint64_t>(v)) : Ext::FromUint64(static_cast<uint64_t>(v));
-    const long double expected = (x.SignExponent() & Ext::kSignBit) != 0 ? -static_cast<long double>(v) : static_cast<long double>(v);
+    const Ext x = in.Coin() ? -Ext::FromUint64(static_cast<uint64_t>(v))
+                            : Ext::FromUint64(static_cast<uint64_t>(v));
+    const long double expected = (x.SignExponent() & Ext::kSignBit) != 0
+                                     ? -static_cast<long double>(v)
+                                     : static_cast<long double>(v);
     ASSERT_EQ(ToX87(x), expected) << Hex(x);
     ASSERT_TRUE(SameBits(Ext::FromBytes(x.Bytes()), x)) << Hex(x);
   }

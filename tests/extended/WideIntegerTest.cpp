@@ -19,8 +19,9 @@ constexpr uint64_t kAll = ~uint64_t{0};
 // Operands with long runs of ones and zeros as well as plain random words:
 // the carries and the quotient corrections live there.
 std::vector<uint64_t> Words(std::mt19937_64& random, int count) {
-  std::vector<uint64_t> words{0, 1, 2, 0xFFFFFFFF, uint64_t{1} << 32, kTop, kTop + 1, kAll, kAll - 1,
-                              0xFFFFFFFF00000000, 0x00000000FFFFFFFF, 0x8000000080000000};
+  std::vector<uint64_t> words{
+      0,        1,    2,        0xFFFFFFFF,         uint64_t{1} << 32,  kTop,
+      kTop + 1, kAll, kAll - 1, 0xFFFFFFFF00000000, 0x00000000FFFFFFFF, 0x8000000080000000};
   for (int i = 0; i < count; ++i) {
     const uint64_t r = random();
     switch (i % 4) {
@@ -98,20 +99,12 @@ TEST(WideInteger, ShiftsKeepWhatIsShiftedOutAsTheStickyBit) {
     U128 jammed;
   };
   const Case cases[] = {
-      {{1, 0}, 0, {1, 0}},
-      {{0, 1}, 1, {0, 1}},         // all lost: sticky
-      {{0, 2}, 1, {0, 1}},         // exact
-      {{0, 3}, 1, {0, 1}},
-      {{1, 0}, 64, {0, 1}},
-      {{1, 1}, 64, {0, 1}},
-      {{2, 1}, 64, {0, 3}},
-      {{kTop, 0}, 127, {0, 1}},
-      {{kTop, 1}, 127, {0, 1}},
-      {{kTop, 0}, 126, {0, 2}},
-      {{kTop, 0}, 128, {0, 1}},
-      {{0, 0}, 200, {0, 0}},
-      {{0, kAll}, 63, {0, 1}},
-      {{1, kAll}, 63, {0, 3}},
+      {{1, 0}, 0, {1, 0}},      {{0, 1}, 1, {0, 1}},  // all lost: sticky
+      {{0, 2}, 1, {0, 1}},                            // exact
+      {{0, 3}, 1, {0, 1}},      {{1, 0}, 64, {0, 1}},     {{1, 1}, 64, {0, 1}},
+      {{2, 1}, 64, {0, 3}},     {{kTop, 0}, 127, {0, 1}}, {{kTop, 1}, 127, {0, 1}},
+      {{kTop, 0}, 126, {0, 2}}, {{kTop, 0}, 128, {0, 1}}, {{0, 0}, 200, {0, 0}},
+      {{0, kAll}, 63, {0, 1}},  {{1, kAll}, 63, {0, 3}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ShiftRightJam(c.x, c.s), c.jammed) << c.x.hi << ":" << c.x.lo << " >> " << c.s;

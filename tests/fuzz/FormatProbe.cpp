@@ -9,8 +9,8 @@
 
 #include "core/Errors.h"
 #include "core/MathLib.h"
-#include "core/keys/Calculator.h"
 #include "core/extended/Extended.h"
+#include "core/keys/Calculator.h"
 #include "core/numbertext/NumberTexts.h"
 
 namespace dentaku::fuzz {
@@ -75,8 +75,8 @@ std::string Arithmetic(Pattern pa, Pattern pb) {
   add("double(b)", Hex(static_cast<double>(b)));
   add("Narrow(a)", Answer([&] { return Narrow(a); }));
   add("Narrow(b)", Answer([&] { return Narrow(b); }));
-  const bool flags[] = {a == b, a != b, a < b, a <= b, a > b, a >= b,
-                        IsNaN(a), IsInf(a), IsFinite(a), IsNaN(b), IsInf(b), IsFinite(b)};
+  const bool flags[] = {a == b,   a != b,      a<b, a <= b, a> b, a >= b,   IsNaN(a),
+                        IsInf(a), IsFinite(a), IsNaN(b),          IsInf(b), IsFinite(b)};
   std::string bits;
   for (bool flag : flags) bits += flag ? '1' : '0';
   add("== != < <= > >= nan(a) inf(a) finite(a) nan(b) inf(b) finite(b)", bits);

@@ -78,8 +78,7 @@ std::string_view Line(std::string_view text, std::size_t& pos) {
   return line;
 }
 
-void Same(const char* what, const std::string& inputs, const std::string& a,
-          const std::string& b) {
+void Same(const char* what, const std::string& inputs, const std::string& a, const std::string& b) {
   if (a == b) return;
   std::string detail = inputs;
   std::size_t i = 0;
@@ -88,8 +87,8 @@ void Same(const char* what, const std::string& inputs, const std::string& a,
     const std::string_view lineA = Line(a, i);
     const std::string_view lineB = Line(b, j);
     if (lineA == lineB) continue;
-    detail += "\n  " + std::string(x87.name) + ": " + std::string(lineA) + "\n  " +
-              portable.name + ": " + std::string(lineB);
+    detail += "\n  " + std::string(x87.name) + ": " + std::string(lineA) + "\n  " + portable.name +
+              ": " + std::string(lineB);
   }
   Fail(std::string("the formats differ: ") + what, detail);
 }
@@ -115,8 +114,8 @@ void CompareNumbers(const std::uint8_t* data, std::size_t size, char mark) {
   const Pattern b = ReadPattern(bytes + 19);
   const std::string_view text(reinterpret_cast<const char*>(data) + head, size - head);
 
-  const std::string numbers = "x " + Hex(x) + ", a " + Hex(a) + ", b " + Hex(b) + ", mark '" +
-                              std::string(1, mark) + "'";
+  const std::string numbers =
+      "x " + Hex(x) + ", a " + Hex(a) + ", b " + Hex(b) + ", mark '" + std::string(1, mark) + "'";
   const Pattern px = x87.fromDouble(x);
   SamePattern("Extended{x}", numbers, px, portable.fromDouble(x));
   SamePattern("ExtendedFromUint64", numbers, x87.fromUint64(a.significand),
@@ -148,8 +147,8 @@ std::string Describe(const ProbeState& s) {
          ", Button12 " + (s.button12Visible ? "shown" : "hidden") +
          (s.closedMainWindow ? ", main window closed" : "") + "\n  boxes:";
   for (const ProbeBox& box : s.boxes) {
-    out += " [" + std::to_string(box.kind) + " " + Quoted(box.caption) + " " + Quoted(box.text) +
-           "]";
+    out +=
+        " [" + std::to_string(box.kind) + " " + Quoted(box.caption) + " " + Quoted(box.text) + "]";
   }
   return out;
 }

@@ -50,16 +50,20 @@ std::string Number(double x) {
 std::string Describe(const CalcState& s) {
   return "display " + Quoted(s.Edit1.view()) + ", Accum " + Number(s.Accum) + ", Operand " +
          Number(s.Operand) + ", EqResult " + Number(s.EqResult) + ", RepeatOperand " +
-         Number(s.RepeatOperand) + ", PendingOp " + std::to_string(s.PendingOp) +
-         ", NewEntry " + std::to_string(s.NewEntry);
+         Number(s.RepeatOperand) + ", PendingOp " + std::to_string(s.PendingOp) + ", NewEntry " +
+         std::to_string(s.NewEntry);
 }
 
 class Rule {
  public:
   Rule(Control control, const CalcState& before, const CalcState& after,
        const std::vector<MessageBox>& boxes, std::string_view programPath, char mark)
-      : control_(control), before_(before), after_(after), boxes_(boxes),
-        programPath_(programPath), texts_(mark) {}
+      : control_(control),
+        before_(before),
+        after_(after),
+        boxes_(boxes),
+        programPath_(programPath),
+        texts_(mark) {}
 
   void Expect(bool ok, std::string_view rule) const {
     if (ok) return;
@@ -175,8 +179,7 @@ void CheckOperator(const Rule& r, PendingOpCode code, const CalcState& b, const 
     case kOpSubtract:
       shown = r.Texts().PatternText(accum - *operand);  // unnarrowed
       break;
-    default:
-      break;
+    default: break;
   }
   const std::string display = shown ? *shown : b.Edit1.str();
   r.Expect(a.Edit1 == display, "the display shows the completed operation");
@@ -256,9 +259,9 @@ void CheckSqrt(const Rule& r, const CalcState& b, const CalcState& a) {
     // The maths library reports the domain error; its NaN is then shown and
     // cannot be read back.
     r.Expect(a.Edit1 == "NAN", "the square root of a negative shows NAN");
-    r.Boxes({testing::SqrtDomainReport(ProgramFileName(r.ProgramPath())),
-             testing::ErrorDialog(testing::NoNumberError("NAN"),
-                                  ApplicationTitle(r.ProgramPath()))});
+    r.Boxes(
+        {testing::SqrtDomainReport(ProgramFileName(r.ProgramPath())),
+         testing::ErrorDialog(testing::NoNumberError("NAN"), ApplicationTitle(r.ProgramPath()))});
     r.Unchanged(kDisplay | kOperand);
     return;
   }
@@ -359,8 +362,7 @@ void CheckFullReset(const Rule& r, const CalcState& a) {
 }  // namespace
 
 void CheckKeyRule(Control control, const CalcState& before, const CalcState& after,
-                  const std::vector<MessageBox>& boxes, std::string_view programPath,
-                  char mark) {
+                  const std::vector<MessageBox>& boxes, std::string_view programPath, char mark) {
   const Rule r(control, before, after, boxes, programPath, mark);
   const CalcState& b = before;
   const CalcState& a = after;
@@ -399,9 +401,7 @@ void CheckKeyRule(Control control, const CalcState& before, const CalcState& aft
       r.NoBox();
       r.Expect(a.Edit1 == "0" && a.NewEntry == 0, "Clear gives 0 and NewEntry 0");
       return r.Unchanged(kDisplay | kNewEntry);
-    case Control::ButtonAllClear:
-      CheckFullReset(r, a);
-      return r.Unchanged(kFullReset);
+    case Control::ButtonAllClear: CheckFullReset(r, a); return r.Unchanged(kFullReset);
     case Control::ButtonErrorClr:
       CheckFullReset(r, a);
       r.Expect(!a.ButtonErrorClrVisible, "the click hides ButtonErrorClr");
@@ -410,8 +410,7 @@ void CheckKeyRule(Control control, const CalcState& before, const CalcState& aft
       CheckFullReset(r, a);
       r.Expect(!a.Button12Visible, "the click hides Button12");
       return r.Unchanged(kFullReset | kButton12);
-    default:
-      Fail("a control without a rule", ControlName(control));
+    default: Fail("a control without a rule", ControlName(control));
   }
 }
 

@@ -13,7 +13,6 @@
 namespace dentaku::fuzz {
 
 void CheckKeyRule(Control control, const CalcState& before, const CalcState& after,
-                  const std::vector<MessageBox>& boxes, std::string_view programPath,
-                  char mark);
+                  const std::vector<MessageBox>& boxes, std::string_view programPath, char mark);
 
 }  // namespace dentaku::fuzz

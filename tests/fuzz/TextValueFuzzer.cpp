@@ -176,8 +176,8 @@ std::optional<double> CheckTextValue(std::string_view text, char mark) {
 
 void CheckTextProduct(std::string_view text, double y, std::optional<double> value, char mark) {
   // The entry keys' texts and GeneralText's are read as their values.
-  const bool plain = mark == '.' && value && std::isfinite(y) &&
-                     (IsEntryText(text) || IsNumberText(text, mark));
+  const bool plain =
+      mark == '.' && value && std::isfinite(y) && (IsEntryText(text) || IsNumberText(text, mark));
   // The product as the calculator narrows it; tiny products lose digits.
   const Extended product = plain ? Extended{*value} * y : Extended{};
   const double narrowed = static_cast<double>(product);

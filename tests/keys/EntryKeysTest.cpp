@@ -34,7 +34,8 @@ TEST(EntryKeys, HugeDisplayTakesEveryEntryKey) {
 TEST(EntryKeys, PointKeyWritesTheDecimalMark) {
   KeyPad pad;
   pad.Calc().SetDecimalMark(",");
-  EXPECT_EQ(pad.Press("1 ． 5 ． ＋ 1 ="), (std::vector<std::string>{"1", "1,", "1,5", "1,5", "1,5", "1", "2,5"}));
+  EXPECT_EQ(pad.Press("1 ． 5 ． ＋ 1 ="),
+            (std::vector<std::string>{"1", "1,", "1,5", "1,5", "1,5", "1", "2,5"}));
   EXPECT_TRUE(pad.Boxes().empty());
   // A "." typed under "." and then read under "," is no number, as any text
   // with another mark; the display keeps it and the point key adds a ",".

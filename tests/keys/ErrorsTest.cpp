@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "core/Errors.h"
-#include "core/extended/FloatEnv.h"
 #include "core/extended/Extended.h"
+#include "core/extended/FloatEnv.h"
 #include "tests/common/ErrorTexts.h"
 #include "tests/keys/KeyPad.h"
 
@@ -20,10 +20,11 @@ TEST(DialogText, AppendsAFullStopAfterCharactersAboveIt) {
     const char* message;
     const char* text;
   };
-  for (const Case& c : {Case{"", ""}, Case{"abc", "abc."}, Case{"abc.", "abc."},
-                        Case{"a-", "a-"}, Case{"a,", "a,"}, Case{"a ", "a "},
-                        Case{"a/", "a/."}, Case{"0 による浮動小数点数除算", "0 による浮動小数点数除算."},
-                        Case{"'' は浮動小数点数ではありません", "'' は浮動小数点数ではありません."}}) {
+  for (const Case& c :
+       {Case{"", ""}, Case{"abc", "abc."}, Case{"abc.", "abc."}, Case{"a-", "a-"}, Case{"a,", "a,"},
+        Case{"a ", "a "}, Case{"a/", "a/."},
+        Case{"0 による浮動小数点数除算", "0 による浮動小数点数除算."},
+        Case{"'' は浮動小数点数ではありません", "'' は浮動小数点数ではありません."}}) {
     EXPECT_EQ(DialogText(c.message), c.text) << c.message;
   }
 }

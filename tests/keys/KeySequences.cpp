@@ -63,7 +63,10 @@ std::vector<KeySequence> EntryRows() {
       // and leaves the calculation alone.
       {.keys = "5 ＋ +/-",
        .displays = {"-"},
-       .state = {.accum = 5, .operand = 5, .pendingOp = kOpAdd, .newEntry = 0,
+       .state = {.accum = 5,
+                 .operand = 5,
+                 .pendingOp = kOpAdd,
+                 .newEntry = 0,
                  .brokenEntryOverlay = true}},
       {.keys = "5 = +/-", .displays = {"-"}, .state = {.brokenEntryOverlay = true}},
       {.keys = "5 ＋ +/- +/-", .displays = {""}, .state = {.brokenEntryOverlay = true}},
@@ -130,8 +133,8 @@ std::vector<KeySequence> OperatorRows() {
       {.keys = big + " × " + big + " ×",
        .displays = {big},
        .boxes = {overflow},
-       .state = {.accum = Value(big), .operand = Value(big), .pendingOp = kOpMultiply,
-                 .newEntry = 0}},
+       .state =
+           {.accum = Value(big), .operand = Value(big), .pendingOp = kOpMultiply, .newEntry = 0}},
       {.keys = big + " × " + big + " × Clear 2 =", .displays = {"2E200"}, .boxes = {overflow}},
       {.keys = huge + " ＋ " + huge + " ÷",
        .displays = {huge},
@@ -141,13 +144,18 @@ std::vector<KeySequence> OperatorRows() {
       {.keys = huge + " － " + huge + " +/- －",
        .displays = {"2E308"},
        .boxes = {overflow},
-       .state = {.accum = Value(huge), .operand = -Value(huge), .pendingOp = kOpSubtract,
+       .state = {.accum = Value(huge),
+                 .operand = -Value(huge),
+                 .pendingOp = kOpSubtract,
                  .newEntry = 0}},
       // A display that is no number stops the key before it changes anything.
       {.keys = "5 ＋ +/- ×",
        .displays = {"-"},
        .boxes = {ErrorDialog(NoNumberError("-"))},
-       .state = {.accum = 5, .operand = 5, .pendingOp = kOpAdd, .newEntry = 0,
+       .state = {.accum = 5,
+                 .operand = 5,
+                 .pendingOp = kOpAdd,
+                 .newEntry = 0,
                  .brokenEntryOverlay = true}},
   };
 }
@@ -159,7 +167,10 @@ std::vector<KeySequence> EqualsRows() {
   return {
       {.keys = "5 － 3 =",
        .displays = {"5", "5", "3", "2"},
-       .state = {.accum = 2, .eqResult = 2, .repeatOperand = 3, .pendingOp = kOpSubtract,
+       .state = {.accum = 2,
+                 .eqResult = 2,
+                 .repeatOperand = 3,
+                 .pendingOp = kOpSubtract,
                  .newEntry = 1}},
       {.keys = "12 ＋ 3 = =", .displays = {"12", "12", "3", "15", "18"}},
       {.keys = "5 ＋ 3 = = =", .displays = {"5", "5", "3", "8", "11", "14"}},
@@ -194,8 +205,11 @@ std::vector<KeySequence> EqualsRows() {
       {.keys = big + " × " + big + " =",
        .displays = {big},
        .boxes = {overflow},
-       .state = {.accum = Value(big), .operand = Value(big), .eqResult = Value(big),
-                 .repeatOperand = 0, .newEntry = 0}},
+       .state = {.accum = Value(big),
+                 .operand = Value(big),
+                 .eqResult = Value(big),
+                 .repeatOperand = 0,
+                 .newEntry = 0}},
       // Repeated "=" stops at the last result that fits.
       {.keys = hundred + " × = = =",
        .displays = {hundred, hundred, "1E200", "1E300", "1E300"},
@@ -321,8 +335,8 @@ std::vector<std::string> KeySequence::Checked(
 const std::vector<KeySequence>& WorkedKeySequences() {
   static const std::vector<KeySequence> rows = [] {
     std::vector<KeySequence> all;
-    for (auto group : {EntryRows, OperatorRows, EqualsRows, FunctionRows, MemoryAndClearingRows,
-                       EverydayRows}) {
+    for (auto group :
+         {EntryRows, OperatorRows, EqualsRows, FunctionRows, MemoryAndClearingRows, EverydayRows}) {
       std::vector<KeySequence> part = group();
       all.insert(all.end(), std::make_move_iterator(part.begin()),
                  std::make_move_iterator(part.end()));

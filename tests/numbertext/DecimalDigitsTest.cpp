@@ -7,7 +7,9 @@
 namespace dentaku {
 namespace {
 
-std::string Digits(const DecimalRecord& r) { return std::string(r.digits, static_cast<std::size_t>(r.digitCount)); }
+std::string Digits(const DecimalRecord& r) {
+  return std::string(r.digits, static_cast<std::size_t>(r.digitCount));
+}
 
 struct RecordCase {
   const char* name;
@@ -40,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 18 digits through the scaling, trailing zeros dropped.
         RecordCase{"Stored18Digits", 100.7446357069025, 18, kAll, "1007446357069025", 3, false},
         // The scaling's 18th digit, one above the correctly rounded "3".
-        RecordCase{"ScalingsEighteenthDigit", 50490046.11243239, 18, kAll, "504900461124323904", 8, false},
+        RecordCase{"ScalingsEighteenthDigit", 50490046.11243239, 18, kAll, "504900461124323904", 8,
+                   false},
         RecordCase{"HalfUpOn18Digits", 100.7446357069025, 15, kAll, "100744635706903", 3, false},
         RecordCase{"NegativeKeepsDigits", -12.5, 15, kAll, "125", 2, true},
         RecordCase{"CarryThroughAllNines", 9.5, 1, kAll, "1", 2, false},

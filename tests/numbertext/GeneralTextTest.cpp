@@ -20,9 +20,10 @@ TEST_P(GeneralTextCases, WritesTheText) {
   EXPECT_EQ(kDot.GeneralText(GetParam().x), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, GeneralTextCases, ::testing::ValuesIn(testing::kGeneralTextRows),
-    [](const ::testing::TestParamInfo<GeneralCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, GeneralTextCases, ::testing::ValuesIn(testing::kGeneralTextRows),
+                         [](const ::testing::TestParamInfo<GeneralCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(GeneralText, UsesTheDecimalMark) {
   EXPECT_EQ(kComma.GeneralText(2.5), "2,5");

@@ -123,12 +123,23 @@ struct ValueCase {
 inline void PrintTo(const ValueCase& c, std::ostream* os) { *os << "'" << c.text << "'"; }
 
 inline const ValueCase kTextValueRows[] = {
-    {"0", 0.0}, {"-0", -0.0}, {".", 0.0}, {"-.", -0.0},
-    {"12", 12}, {" 12 ", 12}, {"+12", 12}, {"012", 12},
-    {"1.", 1}, {"1E", 1}, {"1E+", 1}, {"1e-", 1},
+    {"0", 0.0},
+    {"-0", -0.0},
+    {".", 0.0},
+    {"-.", -0.0},
+    {"12", 12},
+    {" 12 ", 12},
+    {"+12", 12},
+    {"012", 12},
+    {"1.", 1},
+    {"1E", 1},
+    {"1E+", 1},
+    {"1e-", 1},
     {".5", 0.5},
     {"3.14159265358979", 3.14159265358979},
-    {"1.5E20", 1.5e20}, {"1.5e20", 1.5e20}, {"1.5E+20", 1.5e20},
+    {"1.5E20", 1.5e20},
+    {"1.5e20", 1.5e20},
+    {"1.5E+20", 1.5e20},
     {"1E-5", 1e-5},
     {"1.23456789012346E17", 1.23456789012346e17},
     {"12345678901234567890", 12345678901234567168.0},
@@ -174,9 +185,9 @@ inline const RefusalCase kTextValueRefusalRows[] = {
     {"NAN", NoNumberError("NAN")},
     {"INF", NoNumberError("INF")},
     {"-INF", NoNumberError("-INF")},
-    {"1E5000", NoNumberError("1E5000")},   // a digit left over
+    {"1E5000", NoNumberError("1E5000")},  // a digit left over
     {"1E-5000", NoNumberError("1E-5000")},
-    {"9E4999", NoNumberError("9E4999")},   // beyond the extended range
+    {"9E4999", NoNumberError("9E4999")},  // beyond the extended range
     {"\t1", NoNumberError("\t1")},
     {"1\t", NoNumberError("1\t")},
     {"\xef\xbc\x91", NoNumberError("\xef\xbc\x91")},  // a full-width digit

@@ -30,9 +30,10 @@ TEST(PatternText, ExtendedDifferencesHaveTheirBitPatterns) {
   EXPECT_EQ(Extended{big} - Extended{-big}, kTwoTimesTenTo308);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PatternTextCases, ::testing::ValuesIn(testing::kPatternTextRows),
-    [](const ::testing::TestParamInfo<PatternCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, PatternTextCases, ::testing::ValuesIn(testing::kPatternTextRows),
+                         [](const ::testing::TestParamInfo<PatternCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(PatternText, UsesTheDecimalMark) {
   EXPECT_EQ(kComma.PatternText(2.5), "2,5");

@@ -69,10 +69,10 @@ TEST(RoundTrip, EighteenDigitsAreTheCorrectOnesWithinOneUnit) {
   const Extended largest = ExtendedFromBits(0x7FFE, ~0ULL);
   const Extended smallestNormal = ExtendedFromBits(0x0001, 1ULL << 63);
   const Extended smallestDenormal = ExtendedFromBits(0x0000, 1);
-  for (const Extended x : {largest, smallestNormal, smallestDenormal, Extended{DBL_MAX},
-                           Extended{DBL_MIN}, Extended{DBL_TRUE_MIN},
-                           testing::DecimalToExtended("1e4000"),
-                           testing::DecimalToExtended("1e-4000")}) {
+  for (const Extended x :
+       {largest, smallestNormal, smallestDenormal, Extended{DBL_MAX}, Extended{DBL_MIN},
+        Extended{DBL_TRUE_MIN}, testing::DecimalToExtended("1e4000"),
+        testing::DecimalToExtended("1e-4000")}) {
     ExpectEighteenDigitsWithinOne(x);
   }
 }
@@ -94,8 +94,7 @@ TEST(RoundTrip, GeneralTextIsReadBackWithin15Digits) {
     const int exponent = x == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(x)))) + 1;
     // y and x lie within a factor of two of each other, so y - x is exact.
     const double unit = std::pow(10.0, exponent - 15);
-    ASSERT_LE(std::fabs(y - x), 0.65 * unit + DBL_TRUE_MIN)
-        << std::hexfloat << x << " -> " << text;
+    ASSERT_LE(std::fabs(y - x), 0.65 * unit + DBL_TRUE_MIN) << std::hexfloat << x << " -> " << text;
     if (std::fabs(x) >= DBL_MIN) {
       ASSERT_EQ(kDot.GeneralText(y), text) << std::hexfloat << x;
     }

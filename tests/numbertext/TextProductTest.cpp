@@ -37,7 +37,8 @@ TEST(TextProduct, ItsTextIsReadBackByTextValue) {
 }
 
 TEST(TextProduct, RefusesTextsThatAreNoNumber) {
-  for (const char* text : {"", "-", "+", "NAN", "INF", "1,5", "E5", "\t1", "2E308", "1E400", "1E5000"}) {
+  for (const char* text :
+       {"", "-", "+", "NAN", "INF", "1,5", "E5", "\t1", "2E308", "1E400", "1E5000"}) {
     EXPECT_EQ(ErrorOf([&] { kDot.TextProduct(text, kPi); }), VariantError().Reported())
         << "'" << text << "'";
   }

@@ -36,8 +36,7 @@ class TextValueRefusals : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(TextValueRefusals, RaisesTheError) {
   const RefusalCase& c = GetParam();
-  EXPECT_EQ(ErrorOf([&] { kDot.TextValue(c.text); }), c.error.Reported())
-      << "'" << c.text << "'";
+  EXPECT_EQ(ErrorOf([&] { kDot.TextValue(c.text); }), c.error.Reported()) << "'" << c.text << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextValueRefusals,

@@ -40,16 +40,16 @@ std::vector<double> RandomDoubles() {
   for (int i = 0; i < 200000; ++i) {
     std::uint64_t bits = random();
     switch (i % 4) {
-      case 1: bits &= 0x800fffffffffffff; break;                       // denormal
+      case 1: bits &= 0x800fffffffffffff; break;                             // denormal
       case 2: bits = (bits & 0x800fffffffffffff) | (0x001ull << 52); break;  // smallest exponent
       case 3: bits = (bits & 0x800fffffffffffff) | (0x7feull << 52); break;  // largest exponent
       default: break;
     }
     values.push_back(std::bit_cast<double>(bits));
   }
-  for (double x : std::initializer_list<double>{0.0, -0.0, 1.0, -1.0, 3.0, 8.0, 0.1, INFINITY, -INFINITY, NAN, -NAN,
-                   4.9e-324, 2.2250738585072014e-308, 2.2250738585072009e-308,
-                   1.7976931348623157e308}) {
+  for (double x : std::initializer_list<double>{
+           0.0, -0.0, 1.0, -1.0, 3.0, 8.0, 0.1, INFINITY, -INFINITY, NAN, -NAN, 4.9e-324,
+           2.2250738585072014e-308, 2.2250738585072009e-308, 1.7976931348623157e308}) {
     values.push_back(x);
   }
   // NaNs with payloads and signalling NaNs are written like any NaN.
@@ -101,7 +101,8 @@ TEST(ParseHexFloat, RoundsLikeTheExactValue) {
     digits += kDigits[1 + pick(21)];
     for (int d = pick(16); d > 0; --d) digits += kDigits[pick(22)];
     digits += std::string(static_cast<std::size_t>(pick(6)), '0');
-    if (pick(5) != 0) digits.insert(static_cast<std::size_t>(pick(static_cast<int>(digits.size()) + 1)), ".");
+    if (pick(5) != 0)
+      digits.insert(static_cast<std::size_t>(pick(static_cast<int>(digits.size()) + 1)), ".");
     const int exponent = pick(2300) - 1150;
     const std::string text = (pick(2) ? "-0x" : "0x") + digits + (pick(2) ? "p" : "P") +
                              (exponent < 0 ? "-" : (pick(2) ? "+" : "")) +
@@ -123,7 +124,8 @@ TEST(ParseHexFloat, RoundsLikeTheExactValue) {
 }
 
 // The compiler reads the same text as a literal, exactly.
-#define HEX_CASE(literal) {#literal, literal}
+#define HEX_CASE(literal) \
+  { #literal, literal }
 
 TEST(ParseHexFloat, EdgeCasesAgreeWithTheCompiler) {
   struct Case {
@@ -171,9 +173,11 @@ TEST(ParseHexFloat, ReadsTheSpecialWords) {
 
 TEST(ParseHexFloat, RefusesOtherTexts) {
   for (const char* text : {
-           "", "0x", "0x.", "0x.p+0", "0x1", "0x1p", "0x1p+", "0x1p+-1", "1p+0", "1.5", "0x1.8p+1 ",
-           " 0x1p+0", "0x1.8.1p+0", "0xgp+0", "0x1p+1e", "--0x1p+0", "+-0x1p+0", "infinity",
-           "INF", "NaN", "nan(1)", "-", "0x1p+1024", "0x1.fffffffffffff8p+1023", "-0x2p+1023",
+           "",           "0x",      "0x.",     "0x.p+0",   "0x1",       "0x1p",
+           "0x1p+",      "0x1p+-1", "1p+0",    "1.5",      "0x1.8p+1 ", " 0x1p+0",
+           "0x1.8.1p+0", "0xgp+0",  "0x1p+1e", "--0x1p+0", "+-0x1p+0",  "infinity",
+           "INF",        "NaN",     "nan(1)",  "-",        "0x1p+1024", "0x1.fffffffffffff8p+1023",
+           "-0x2p+1023",
        }) {
     EXPECT_FALSE(ParseHexFloat(text).has_value()) << text;
   }
@@ -187,7 +191,7 @@ TEST(ParseExtendedPattern, ReadsTheBitPattern) {
   const Case cases[] = {
       {"3fff8000000000000000", Extended{1.0}},
       {"BFFFC000000000000000", Extended{-1.5}},
-      {"4000c90fdaa22168c235", DecimalToExtended("3.14159265358979323851")},  // pi to 64 bits
+      {"4000c90fdaa22168c235", DecimalToExtended("3.14159265358979323851")},    // pi to 64 bits
       {"00000000000000000001", DecimalToExtended("3.6451995318824746e-4951")},  // smallest denormal
       {"7ffeffffffffffffffff", DecimalToExtended("1.18973149535723176502e4932")},  // largest
       {"7fff8000000000000000", DecimalToExtended("1e5000")},
@@ -208,9 +212,9 @@ TEST(ParseExtendedPattern, ReadsTheBitPattern) {
 }
 
 TEST(ParseExtendedPattern, RefusesOtherTexts) {
-  for (const char* text : {"", "3fff800000000000000", "3fff80000000000000000",
-                           "3fff800000000000000g", " 3fff8000000000000000", "3fff 8000000000000000",
-                           "0x3fff80000000000000", "1.0"}) {
+  for (const char* text :
+       {"", "3fff800000000000000", "3fff80000000000000000", "3fff800000000000000g",
+        " 3fff8000000000000000", "3fff 8000000000000000", "0x3fff80000000000000", "1.0"}) {
     EXPECT_FALSE(ParseExtendedPattern(text).has_value()) << text;
   }
 }

@@ -36,8 +36,12 @@ TEST(JsonString, EscapesWhatJsonAndUtf8Require) {
       {"beyond U+10FFFF", "\xf4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},
       {"lead f5", "\xf5\x80\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},
       {"truncated at end", "\xe3\x81", R"("\ufffd\ufffd")"},
-      {"truncated before ASCII", "\xe3\x81" "a", R"("\ufffd\ufffda")"},
-      {"truncated before a valid sequence", "\xe3\x81\xe3\x81\x82", "\"\\ufffd\\ufffd\xe3\x81\x82\""},
+      {"truncated before ASCII",
+       "\xe3\x81"
+       "a",
+       R"("\ufffd\ufffda")"},
+      {"truncated before a valid sequence", "\xe3\x81\xe3\x81\x82",
+       "\"\\ufffd\\ufffd\xe3\x81\x82\""},
   };
   for (const Case& c : cases) EXPECT_EQ(JsonString(c.bytes), c.json) << c.name;
 }

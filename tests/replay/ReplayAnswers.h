@@ -19,7 +19,7 @@ inline std::string Field(std::string_view answer, std::string_view name) {
   if (start == std::string_view::npos) return "(missing)";
   const std::size_t valueStart = start + key.size();
   const std::size_t end = answer[valueStart] == '"' ? answer.find('"', valueStart + 1) + 1
-                                                     : answer.find_first_of(",}", valueStart);
+                                                    : answer.find_first_of(",}", valueStart);
   return std::string(answer.substr(valueStart, end - valueStart));
 }
 
@@ -43,8 +43,8 @@ inline std::string BoxJson(const MessageBox& box) {
 
 // The answer to a conversion request that `error` refuses.
 inline std::string ErrorAnswer(const testing::ExpectedError& error) {
-  return "{\"error\":" + JsonString(error.className) + ",\"message\":" +
-         JsonString(error.message) + "}";
+  return "{\"error\":" + JsonString(error.className) + ",\"message\":" + JsonString(error.message) +
+         "}";
 }
 
 }  // namespace dentaku::replay

@@ -14,8 +14,8 @@ constexpr DWORD kReadTimeoutMs = 10000;
 
 std::wstring Widen(const std::string& utf8) {
   if (utf8.empty()) return {};
-  const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                       nullptr, 0);
+  const int size =
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(size), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
   return wide;
@@ -66,9 +66,9 @@ bool OutputPipe(HANDLE& ours, HANDLE& childs) {
   const std::wstring name = L"\\\\.\\pipe\\dentaku-replay-test-" +
                             std::to_wstring(GetCurrentProcessId()) + L"-" +
                             std::to_wstring(serial++);
-  ours = CreateNamedPipeW(name.c_str(),
-                          PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
-                          PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1, 0, 65536, 0, nullptr);
+  ours = CreateNamedPipeW(
+      name.c_str(), PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
+      PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1, 0, 65536, 0, nullptr);
   if (ours == INVALID_HANDLE_VALUE) {
     ours = nullptr;
     return false;
@@ -159,9 +159,8 @@ int ReplayChild::ExitStatus() {
     DWORD code = 0;
     // A crash ends the child with its exception code (0xC0000005 and the
     // like), not an exit status.
-    p.exitStatus = GetExitCodeProcess(p.process, &code) && code <= 0xFFFF
-                       ? static_cast<int>(code)
-                       : -1;
+    p.exitStatus =
+        GetExitCodeProcess(p.process, &code) && code <= 0xFFFF ? static_cast<int>(code) : -1;
     Close(p.process);
   }
   return p.exitStatus;

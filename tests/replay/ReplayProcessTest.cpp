@@ -75,9 +75,10 @@ TEST(ReplayProcess, AnswersEachLineAtOnceAndExitsCleanly) {
     EXPECT_TRUE(Contains(usage, "A line ends at LF or at CR LF")) << usage;
     EXPECT_EQ(help.ExitStatus(), 0);
   }
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--bogus"}, {"--help", "x"}, {"--controls", "x"},
-        {"script.txt"}}) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--bogus"},
+                                                    {"--help", "x"},
+                                                    {"--controls", "x"},
+                                                    {"script.txt"}}) {
     Child bad(arguments);
     ASSERT_TRUE(bad.Started());
     EXPECT_EQ(bad.ReadAllOutput(), "") << arguments[0];
@@ -91,8 +92,8 @@ TEST(ReplayProcess, AnswersEachLineAtOnceAndExitsCleanly) {
 // a last line's final CR without its LF among them, stays in the request.
 TEST(ReplayProcess, TakesCrLfForALineEnd) {
   const std::vector<std::string> requests = {
-      "Button5", "ButtonMinPlus", "ButtonDot", "Button5", "ButtonPlus", "mark ,",
-      "value 1,5", "product 0x1.8p+1 2,5", "general 0x1p-1", "", "Button7", "ButtonEq"};
+      "Button5",   "ButtonMinPlus",        "ButtonDot",      "Button5", "ButtonPlus", "mark ,",
+      "value 1,5", "product 0x1.8p+1 2,5", "general 0x1p-1", "",        "Button7",    "ButtonEq"};
   std::vector<std::string> answers;  // with LF ends, then with CR LF ends
   for (const std::string lineEnd : {"\n", "\r\n"}) {
     Child replay({});

@@ -61,8 +61,7 @@ TEST(ReplaySession, ClickListsItsBoxesInOrder) {
 
   const std::string refused = Last(session, {"Button7", "Button1", "Button0", "ButtonShisu"});
   EXPECT_NE(refused.find(R"("display":"710")"), std::string::npos) << refused;
-  EXPECT_NE(refused.find(R"("boxes":[)" + BoxJson(testing::ExpRefusal()) + "]}"),
-            std::string::npos)
+  EXPECT_NE(refused.find(R"("boxes":[)" + BoxJson(testing::ExpRefusal()) + "]}"), std::string::npos)
       << refused;
 }
 
@@ -125,10 +124,25 @@ TEST(ReplaySession, AnswersUnknownRequestsAndGoesOn) {
   ReplaySession session;
   session.Respond("Button5");
   for (const char* line : {
-           "", "button5", "Button5 ", " Button5", "Button13", "Exit", "general", "mark",
-           "value", "general 1.5", "general 0x1p+1024", "general 0x1.8p+1 ", "general  0x1p+0",
-           "pattern 3fff800000000000000", "pattern 3fff80000000000000000",
-           "pattern 3fff800000000000000g", "product 0x1p+0", "product 1 2", "Value 1",
+           "",
+           "button5",
+           "Button5 ",
+           " Button5",
+           "Button13",
+           "Exit",
+           "general",
+           "mark",
+           "value",
+           "general 1.5",
+           "general 0x1p+1024",
+           "general 0x1.8p+1 ",
+           "general  0x1p+0",
+           "pattern 3fff800000000000000",
+           "pattern 3fff80000000000000000",
+           "pattern 3fff800000000000000g",
+           "product 0x1p+0",
+           "product 1 2",
+           "Value 1",
        }) {
     EXPECT_EQ(session.Respond(line),
               std::string(R"({"error":"unknown request","line":")") + line + "\"}")

@@ -39,21 +39,20 @@ struct Exchange {
 std::vector<Exchange> TableExchanges() {
   std::vector<Exchange> exchanges;
   for (const auto& c : testing::kGeneralTextRows) {
-    exchanges.push_back({std::string("GeneralText ") + c.name, "general " + HexFloatText(c.x),
-                         TextAnswer(c.text)});
+    exchanges.push_back(
+        {std::string("GeneralText ") + c.name, "general " + HexFloatText(c.x), TextAnswer(c.text)});
   }
   for (const auto& c : testing::kPatternTextRows) {
     exchanges.push_back({std::string("PatternText ") + c.name,
                          "pattern " + ExtendedPatternText(c.x), TextAnswer(c.text)});
   }
   for (const auto& c : testing::kTextValueRows) {
-    exchanges.push_back({"TextValue '" + std::string(c.text) + "'",
-                         "value " + std::string(c.text),
+    exchanges.push_back({"TextValue '" + std::string(c.text) + "'", "value " + std::string(c.text),
                          "{\"value\":" + JsonString(HexFloatText(c.value)) + "}"});
   }
   for (const auto& c : testing::kTextValueRefusalRows) {
-    exchanges.push_back({"TextValue '" + std::string(c.text) + "'",
-                         "value " + std::string(c.text), ErrorAnswer(c.error)});
+    exchanges.push_back({"TextValue '" + std::string(c.text) + "'", "value " + std::string(c.text),
+                         ErrorAnswer(c.error)});
   }
   return exchanges;
 }

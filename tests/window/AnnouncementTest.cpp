@@ -14,8 +14,10 @@
 
 namespace {
 
-const QString kDivisionError = QStringLiteral("０で割れないエラー。エラー表示を押すとリセットされます");
-const QString kBrokenEntryError = QStringLiteral("不明なエラー。エラー表示を押すとリセットされます");
+const QString kDivisionError =
+    QStringLiteral("０で割れないエラー。エラー表示を押すとリセットされます");
+const QString kBrokenEntryError =
+    QStringLiteral("不明なエラー。エラー表示を押すとリセットされます");
 
 }  // namespace
 
@@ -57,21 +59,24 @@ class AnnouncementTest : public WindowTest {
     QTest::newRow("2 + 2 = after a 4")
         << QStringList{"Button4", "ButtonEq", "Button2", "ButtonPlus", "Button2", "ButtonEq"}
         << QStringList{"4", "4", "2", "2 プラス", "2", "4"};
-    QTest::newRow("+ + leaves the display") << QStringList{"ButtonPlus", "ButtonPlus"}
-                                            << QStringList{"0 プラス", "0 プラス"};
-    QTest::newRow("5 x 2 / 4 -")
-        << QStringList{"Button5", "ButtonKakeru", "Button2", "ButtonWaru", "Button4",
-                       "ButtonMinus"}
-        << QStringList{"5", "5 かける", "2", "10 わる", "4", "2.5 マイナス"};
+    QTest::newRow("+ + leaves the display")
+        << QStringList{"ButtonPlus", "ButtonPlus"} << QStringList{"0 プラス", "0 プラス"};
+    QTest::newRow("5 x 2 / 4 -") << QStringList{"Button5",    "ButtonKakeru", "Button2",
+                                                "ButtonWaru", "Button4",      "ButtonMinus"}
+                                 << QStringList{"5",       "5 かける", "2",
+                                                "10 わる", "4",        "2.5 マイナス"};
     QTest::newRow("1 . 5 +/-") << QStringList{"Button1", "ButtonDot", "Button5", "ButtonMinPlus"}
                                << QStringList{"1", "1.", "1.5", "-1.5"};
     QTest::newRow("9 sqrt, pi") << QStringList{"Button9", "ButtonSqrt", "ButtonPI"}
                                 << QStringList{"9", "3", "9.42477796076938"};
-    QTest::newRow("registers")
-        << QStringList{"Button3", "ButtonM_A", "ButtonAllClear", "ButtonMemAR", "ButtonM_AClr",
-                       "Button11"}
-        << QStringList{"3",          "メモリAに 3 を記憶",       "オールクリア 0",
-                       "メモリAから 3 を呼び出し", "メモリAをクリア", "メモリFから 0 を呼び出し"};
+    QTest::newRow("registers") << QStringList{"Button3",     "ButtonM_A",    "ButtonAllClear",
+                                              "ButtonMemAR", "ButtonM_AClr", "Button11"}
+                               << QStringList{"3",
+                                              "メモリAに 3 を記憶",
+                                              "オールクリア 0",
+                                              "メモリAから 3 を呼び出し",
+                                              "メモリAをクリア",
+                                              "メモリFから 0 を呼び出し"};
     QTest::newRow("Clear keeps the calculation")
         << QStringList{"Button5", "ButtonPlus", "Button3", "ButtonClear", "Button4", "ButtonEq"}
         << QStringList{"5", "5 プラス", "3", "クリア 0", "4", "9"};
@@ -129,8 +134,7 @@ class AnnouncementTest : public WindowTest {
     QPushButton* allClear = Key("ButtonAllClear");
     allClear->setFocus();
     QTest::keyClick(allClear, Qt::Key_Space);
-    QCOMPARE(Texts(heard_->Take()),
-             QStringList{"オールクリア 0。０で割れないエラーを表示中"});
+    QCOMPARE(Texts(heard_->Take()), QStringList{"オールクリア 0。０で割れないエラーを表示中"});
   }
 
   // Only the last text of a turn of the event loop goes out.
@@ -167,13 +171,20 @@ class AnnouncementTest : public WindowTest {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name");
     const char* const rows[][3] = {
-        {"ButtonSqrt", "√", "ルート"},        {"ButtonDot", "．", "小数点"},
-        {"ButtonMinPlus", "+/-", "符号反転"}, {"ButtonShisu", "e^x", "eのx乗"},
-        {"ButtonPI", "π", "円周率"},          {"ButtonPlus", "＋", "プラス"},
-        {"ButtonMinus", "－", "マイナス"},    {"ButtonKakeru", "×", "かける"},
-        {"ButtonWaru", "÷", "わる"},          {"ButtonEq", "=", "イコール"},
-        {"ButtonClear", "Clear", "クリア"},   {"ButtonAllClear", "AllClear", "オールクリア"},
-        {"Button5", "5", "5"},                {"ButtonMemAR", "<-", "メモリAを呼び出す"},
+        {"ButtonSqrt", "√", "ルート"},
+        {"ButtonDot", "．", "小数点"},
+        {"ButtonMinPlus", "+/-", "符号反転"},
+        {"ButtonShisu", "e^x", "eのx乗"},
+        {"ButtonPI", "π", "円周率"},
+        {"ButtonPlus", "＋", "プラス"},
+        {"ButtonMinus", "－", "マイナス"},
+        {"ButtonKakeru", "×", "かける"},
+        {"ButtonWaru", "÷", "わる"},
+        {"ButtonEq", "=", "イコール"},
+        {"ButtonClear", "Clear", "クリア"},
+        {"ButtonAllClear", "AllClear", "オールクリア"},
+        {"Button5", "5", "5"},
+        {"ButtonMemAR", "<-", "メモリAを呼び出す"},
     };
     for (const auto& row : rows) {
       QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1])

@@ -61,7 +61,8 @@ bool BoxCatcher::eventFilter(QObject* watched, QEvent* event) {
   // Closing inside show() would leave exec() to enter its loop afterwards and
   // wait for ever; queued, the close ends that loop. Dropped if the window
   // is gone by then.
-  QMetaObject::invokeMethod(window, [window] { CloseBox(window); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      window, [window] { CloseBox(window); }, Qt::QueuedConnection);
   return false;
 }
 

@@ -25,8 +25,8 @@ class ButtonKeysTest : public WindowTest {
     return QApplication::focusWidget();
   }
 
-  static void Send(QWidget* target, QEvent::Type type, Qt::Key key,
-                   Qt::KeyboardModifiers modifiers, bool repeat, quint64 time) {
+  static void Send(QWidget* target, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                   bool repeat, quint64 time) {
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
     QKeyEvent event(type, key, modifiers, text, repeat);
     event.setTimestamp(time);
@@ -149,13 +149,20 @@ class ButtonKeysTest : public WindowTest {
   void chords_data() {
     QTest::addColumn<QString>("steps");  // press or release, with the modifiers held then
     QTest::addColumn<QString>("display");
-    QTest::newRow("Shift+Space") << "press Shift, release Shift" << "1";
-    QTest::newRow("Shift up before Space") << "press Shift, release none" << "1";
-    QTest::newRow("Shift down after Space") << "press none, release Shift" << "1";
-    QTest::newRow("Ctrl+Space") << "press Ctrl, release Ctrl" << "0";
-    QTest::newRow("Ctrl up before Space") << "press Ctrl, release none" << "0";
-    QTest::newRow("Alt+Space") << "press Alt, release Alt" << "0";
-    QTest::newRow("Ctrl+Shift+Space") << "press Ctrl+Shift, release Ctrl+Shift" << "0";
+    QTest::newRow("Shift+Space") << "press Shift, release Shift"
+                                 << "1";
+    QTest::newRow("Shift up before Space") << "press Shift, release none"
+                                           << "1";
+    QTest::newRow("Shift down after Space") << "press none, release Shift"
+                                            << "1";
+    QTest::newRow("Ctrl+Space") << "press Ctrl, release Ctrl"
+                                << "0";
+    QTest::newRow("Ctrl up before Space") << "press Ctrl, release none"
+                                          << "0";
+    QTest::newRow("Alt+Space") << "press Alt, release Alt"
+                               << "0";
+    QTest::newRow("Ctrl+Shift+Space") << "press Ctrl+Shift, release Ctrl+Shift"
+                                      << "0";
     QTest::newRow("twice with Shift") << "press Shift, release none, press Shift, release none"
                                       << "11";
   }
@@ -173,8 +180,8 @@ class ButtonKeysTest : public WindowTest {
       if (parts[1].contains(QLatin1String("Shift"))) modifiers |= Qt::ShiftModifier;
       if (parts[1].contains(QLatin1String("Ctrl"))) modifiers |= Qt::ControlModifier;
       if (parts[1].contains(QLatin1String("Alt"))) modifiers |= Qt::AltModifier;
-      const QEvent::Type type = parts[0] == QLatin1String("press") ? QEvent::KeyPress
-                                                                   : QEvent::KeyRelease;
+      const QEvent::Type type =
+          parts[0] == QLatin1String("press") ? QEvent::KeyPress : QEvent::KeyRelease;
       time += 50;
       Send(focused, type, Qt::Key_Space, modifiers, false, time);
     }

@@ -159,8 +159,8 @@ class Storm {
     shadowWindow_.boxes.clear();
 
     longestDisplay_ = std::max(longestDisplay_, form_.Edit1->text().size());
-    for (const QLineEdit* field : {form_.EditMemA, form_.EditMemB, form_.EditMemC,
-                                   form_.EditMemD, form_.EditMemE, form_.EditMemF}) {
+    for (const QLineEdit* field : {form_.EditMemA, form_.EditMemB, form_.EditMemC, form_.EditMemD,
+                                   form_.EditMemE, form_.EditMemF}) {
       longestRegister_ = std::max(longestRegister_, field->text().size());
     }
     return {};

@@ -38,12 +38,30 @@ class FieldMirrorTest : public WindowTest {
     QTest::addColumn<QString>("store");
     QTest::addColumn<QString>("clear");
     QTest::addColumn<QString>("recall");
-    QTest::newRow("A") << "EditMemA" << "ButtonM_A" << "ButtonM_AClr" << "ButtonMemAR";
-    QTest::newRow("B") << "EditMemB" << "ButtonM_B" << "ButtonM_BClr" << "ButtonMemBR";
-    QTest::newRow("C") << "EditMemC" << "ButtonM_C" << "ButtonM_CClr" << "ButtonMemCR";
-    QTest::newRow("D") << "EditMemD" << "ButtonM_D" << "ButtonM_DClr" << "ButtonMemDR";
-    QTest::newRow("E") << "EditMemE" << "ButtonM_E" << "ButtonM_EClr" << "ButtonMemER";
-    QTest::newRow("F") << "EditMemF" << "ButtonM_F" << "ButtonM_FClr" << "Button11";
+    QTest::newRow("A") << "EditMemA"
+                       << "ButtonM_A"
+                       << "ButtonM_AClr"
+                       << "ButtonMemAR";
+    QTest::newRow("B") << "EditMemB"
+                       << "ButtonM_B"
+                       << "ButtonM_BClr"
+                       << "ButtonMemBR";
+    QTest::newRow("C") << "EditMemC"
+                       << "ButtonM_C"
+                       << "ButtonM_CClr"
+                       << "ButtonMemCR";
+    QTest::newRow("D") << "EditMemD"
+                       << "ButtonM_D"
+                       << "ButtonM_DClr"
+                       << "ButtonMemDR";
+    QTest::newRow("E") << "EditMemE"
+                       << "ButtonM_E"
+                       << "ButtonM_EClr"
+                       << "ButtonMemER";
+    QTest::newRow("F") << "EditMemF"
+                       << "ButtonM_F"
+                       << "ButtonM_FClr"
+                       << "Button11";
   }
 
   // Store 7, "5" written into the register, the same store again; then a
@@ -83,7 +101,11 @@ class FieldMirrorTest : public WindowTest {
   void longTextShowsItsStart() {
     QFETCH(QString, field);
     QStringList keys(35, QStringLiteral("Button1"));
-    keys << "Button2" << "Button3" << "ButtonMinPlus" << "ButtonM_A" << "ButtonM_F";
+    keys << "Button2"
+         << "Button3"
+         << "ButtonMinPlus"
+         << "ButtonM_A"
+         << "ButtonM_F";
     Window().ClickAll(keys);
     auto* edit = qobject_cast<QLineEdit*>(Window().Control(field));
     QVERIFY(edit != nullptr);
@@ -113,7 +135,7 @@ class FieldMirrorTest : public WindowTest {
   void fieldsAreReadOnlyToAssistiveTechnology() {
     QFETCH(QString, field);
     Window().ClickAll({"Button4", "Button2", "ButtonM_A", "ButtonM_B", "ButtonM_C", "ButtonM_D",
-                        "ButtonM_E", "ButtonM_F"});
+                       "ButtonM_E", "ButtonM_F"});
     auto* edit = qobject_cast<QLineEdit*>(Window().Control(field));
     QVERIFY(edit != nullptr);
     QCOMPARE(edit->text(), QStringLiteral("42"));

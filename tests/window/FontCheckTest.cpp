@@ -13,9 +13,7 @@ class FontCheckTest : public WindowTest {
   Q_OBJECT
 
  private slots:
-  void everyCaptionDrawable() {
-    QCOMPARE(UndrawableCaptionChars(Window().Form()), QString());
-  }
+  void everyCaptionDrawable() { QCOMPARE(UndrawableCaptionChars(Window().Form()), QString()); }
 
   void undrawableCharacterFound() {
     // A noncharacter: no font maps it. The overlay is hidden at start.

@@ -104,9 +104,9 @@ bool Start(Child& child, std::wstring command, HANDLE output) {
     startup.hStdOutput = output;
     startup.hStdError = output;
   }
-  child.started = CreateProcessW(nullptr, command.data(), nullptr, nullptr,
-                                 output != nullptr ? TRUE : FALSE, 0, nullptr, nullptr, &startup,
-                                 &child.info) != 0;
+  child.started =
+      CreateProcessW(nullptr, command.data(), nullptr, nullptr, output != nullptr ? TRUE : FALSE, 0,
+                     nullptr, nullptr, &startup, &child.info) != 0;
   return child.started;
 }
 
@@ -145,8 +145,9 @@ int ExpectLine(const std::wstring& seen, const std::wstring& expected,
 
 // The text in the console's buffer, a line per row.
 std::wstring ConsoleText() {
-  HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE screen =
+      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (screen == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(screen, &info)) return {};
   std::wstring text;
@@ -188,9 +189,9 @@ int ThroughPipe(const std::wstring& expected, const std::wstring& command) {
   CloseHandle(read);
   const std::optional<DWORD> status = WaitForEnd(child, kPatienceMs);
   std::wstring seen(bytes.size(), L'\0');
-  seen.resize(static_cast<size_t>(MultiByteToWideChar(
-      CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), seen.data(),
-      static_cast<int>(seen.size()))));
+  seen.resize(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, bytes.data(),
+                                                      static_cast<int>(bytes.size()), seen.data(),
+                                                      static_cast<int>(seen.size()))));
   return ExpectLine(seen, expected, status);
 }
 
@@ -260,7 +261,8 @@ int Box(const std::wstring& expected, const std::wstring& command) {
   PostMessageW(box, WM_COMMAND, IDOK, 0);
   const std::optional<DWORD> status = WaitForEnd(child, kPatienceMs);
   if (title != L"dentaku") return Fail(L"the box is not titled dentaku");
-  if (text.find(expected) == std::wstring::npos) return Fail(L"the box does not say \"" + expected + L"\"");
+  if (text.find(expected) == std::wstring::npos)
+    return Fail(L"the box does not say \"" + expected + L"\"");
   if (!status) return Fail(L"the program did not end after OK");
   if (*status != 1) return Fail(L"the program ended with status " + std::to_wstring(*status));
   return 0;

@@ -88,7 +88,9 @@ QString BoxMismatch(const QList<SeenBox>& seen, const std::vector<ExpectedBox>& 
     const ExpectedBox& want = expected[i];
     const std::optional<BoxKind> kind = KindOf(box, mainWindow);
     if (kind != want.box.kind) {
-      return QStringLiteral("box %1 \"%2\" is not the %3").arg(i).arg(box.text, KindName(want.box.kind));
+      return QStringLiteral("box %1 \"%2\" is not the %3")
+          .arg(i)
+          .arg(box.text, KindName(want.box.kind));
     }
     if (box.caption != FromBytes(want.box.caption) || box.text != FromBytes(want.box.text)) {
       return QStringLiteral("box %1 shows \"%2\": \"%3\", the core asked for \"%4\": \"%5\"")

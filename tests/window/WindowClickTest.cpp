@@ -32,16 +32,19 @@ class WindowClickTest : public WindowTest {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("registerA");
-    QTest::newRow("12 + 3 = =") << QStringList{"Button1", "Button2", "ButtonPlus", "Button3",
-                                               "ButtonEq", "ButtonEq"}
-                                << "18" << "0";
-    QTest::newRow("1.5 x 4 =") << QStringList{"Button1", "ButtonDot", "Button5", "ButtonKakeru",
-                                              "Button4", "ButtonEq"}
-                               << "6" << "0";
-    QTest::newRow("9 sqrt 5") << QStringList{"Button9", "ButtonSqrt", "Button5"} << "35" << "0";
-    QTest::newRow("7 A AllClear <-A") << QStringList{"Button7", "ButtonM_A", "ButtonAllClear",
-                                                     "ButtonMemAR"}
-                                      << "7" << "7";
+    QTest::newRow("12 + 3 = =") << QStringList{"Button1", "Button2",  "ButtonPlus",
+                                               "Button3", "ButtonEq", "ButtonEq"}
+                                << "18"
+                                << "0";
+    QTest::newRow("1.5 x 4 =") << QStringList{"Button1",      "ButtonDot", "Button5",
+                                              "ButtonKakeru", "Button4",   "ButtonEq"}
+                               << "6"
+                               << "0";
+    QTest::newRow("9 sqrt 5") << QStringList{"Button9", "ButtonSqrt", "Button5"} << "35"
+                              << "0";
+    QTest::newRow("7 A AllClear <-A")
+        << QStringList{"Button7", "ButtonM_A", "ButtonAllClear", "ButtonMemAR"} << "7"
+        << "7";
     QTest::newRow("6 A Clear A") << QStringList{"Button6", "ButtonM_A", "ButtonM_AClr"} << "6"
                                  << "0";
   }
@@ -230,7 +233,6 @@ class WindowClickTest : public WindowTest {
     }
     QTest::qWait(300);
   }
-
 };
 
 [[maybe_unused]] const bool kRegistered = RegisterWindowTest<WindowClickTest>();

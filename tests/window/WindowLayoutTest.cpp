@@ -87,16 +87,16 @@ const ExpectedControl kControls[] = {
 constexpr int kControlCount = static_cast<int>(std::size(kControls));
 
 const char* const kFocusOrder[] = {
-    "Button1",      "Button2",      "Button3",      "Button4",       "Button5",
-    "Button6",      "Button7",      "Button8",      "Button9",       "Button0",
-    "Edit1",        "ButtonEq",     "ButtonPlus",   "ButtonAllClear", "ButtonMinus",
-    "ButtonKakeru", "ButtonWaru",   "ButtonDot",    "ButtonMinPlus", "ButtonSqrt",
-    "ButtonShisu",  "ButtonPI",     "EditMemA",     "ButtonM_AClr",  "ButtonMemAR",
-    "EditMemB",     "ButtonM_BClr", "ButtonM_A",    "ButtonM_B",     "ButtonMemBR",
-    "ButtonMemCR",  "ButtonMemDR",  "ButtonMemER",  "Button11",      "ButtonM_C",
-    "ButtonM_D",    "ButtonM_E",    "ButtonM_F",    "EditMemC",      "EditMemD",
-    "EditMemE",     "EditMemF",     "ButtonM_CClr", "ButtonM_DClr",  "ButtonM_EClr",
-    "ButtonM_FClr", "ButtonErrorClr", "ButtonClear", "Button12",
+    "Button1",      "Button2",        "Button3",      "Button4",        "Button5",
+    "Button6",      "Button7",        "Button8",      "Button9",        "Button0",
+    "Edit1",        "ButtonEq",       "ButtonPlus",   "ButtonAllClear", "ButtonMinus",
+    "ButtonKakeru", "ButtonWaru",     "ButtonDot",    "ButtonMinPlus",  "ButtonSqrt",
+    "ButtonShisu",  "ButtonPI",       "EditMemA",     "ButtonM_AClr",   "ButtonMemAR",
+    "EditMemB",     "ButtonM_BClr",   "ButtonM_A",    "ButtonM_B",      "ButtonMemBR",
+    "ButtonMemCR",  "ButtonMemDR",    "ButtonMemER",  "Button11",       "ButtonM_C",
+    "ButtonM_D",    "ButtonM_E",      "ButtonM_F",    "EditMemC",       "EditMemD",
+    "EditMemE",     "EditMemF",       "ButtonM_CClr", "ButtonM_DClr",   "ButtonM_EClr",
+    "ButtonM_FClr", "ButtonErrorClr", "ButtonClear",  "Button12",
 };
 
 bool IsOverlay(const QString& name) { return name == "ButtonErrorClr" || name == "Button12"; }
@@ -227,8 +227,8 @@ class WindowLayoutTest : public WindowTest {
   void accessibleNamesTellKeysApart() {
     QSet<QString> seen;
     for (const QPushButton* button : Window().Client()->findChildren<QPushButton*>()) {
-      const QString said = button->accessibleName().isEmpty() ? button->text()
-                                                              : button->accessibleName();
+      const QString said =
+          button->accessibleName().isEmpty() ? button->text() : button->accessibleName();
       QVERIFY2(!seen.contains(said), qPrintable(button->objectName() + ": " + said));
       seen.insert(said);
     }

@@ -26,24 +26,23 @@ class WindowPlacementTest : public WindowTest {
     QTest::newRow("fits") << QPoint(234, 228) << QSize(679, 233) << wide << QPoint(234, 228);
     QTest::newRow("fits exactly") << QPoint(601, 567) << QSize(679, 233) << small
                                   << QPoint(601, 567);
-    QTest::newRow("right part off") << QPoint(234, 228) << QSize(1100, 337) << small
-                                    << QPoint(180, 228);
-    QTest::newRow("bottom part off") << QPoint(234, 600) << QSize(679, 233) << small
-                                     << QPoint(234, 567);
-    QTest::newRow("left and top off") << QPoint(-50, -10) << QSize(679, 233) << small
-                                      << QPoint(0, 0);
-    QTest::newRow("under a panel") << QPoint(10, 10) << QSize(679, 233) << panel
-                                   << QPoint(64, 32);
-    QTest::newRow("off a panelled screen") << QPoint(900, 700) << QSize(679, 233) << panel
-                                           << QPoint(601, 567);
-    QTest::newRow("wider than the screen") << QPoint(234, 228) << QSize(1400, 233) << small
-                                           << QPoint(0, 228);
-    QTest::newRow("larger than the screen") << QPoint(234, 228) << QSize(1400, 900) << panel
-                                            << QPoint(64, 32);
-    QTest::newRow("as large as the screen") << QPoint(5, 5) << QSize(1280, 800) << small
-                                            << QPoint(0, 0);
-    QTest::newRow("second screen") << QPoint(1500, 228) << QSize(1017, 337)
-                                   << QRect(1280, 0, 1024, 768) << QPoint(1287, 228);
+    QTest::newRow("right part off")
+        << QPoint(234, 228) << QSize(1100, 337) << small << QPoint(180, 228);
+    QTest::newRow("bottom part off")
+        << QPoint(234, 600) << QSize(679, 233) << small << QPoint(234, 567);
+    QTest::newRow("left and top off")
+        << QPoint(-50, -10) << QSize(679, 233) << small << QPoint(0, 0);
+    QTest::newRow("under a panel") << QPoint(10, 10) << QSize(679, 233) << panel << QPoint(64, 32);
+    QTest::newRow("off a panelled screen")
+        << QPoint(900, 700) << QSize(679, 233) << panel << QPoint(601, 567);
+    QTest::newRow("wider than the screen")
+        << QPoint(234, 228) << QSize(1400, 233) << small << QPoint(0, 228);
+    QTest::newRow("larger than the screen")
+        << QPoint(234, 228) << QSize(1400, 900) << panel << QPoint(64, 32);
+    QTest::newRow("as large as the screen")
+        << QPoint(5, 5) << QSize(1280, 800) << small << QPoint(0, 0);
+    QTest::newRow("second screen")
+        << QPoint(1500, 228) << QSize(1017, 337) << QRect(1280, 0, 1024, 768) << QPoint(1287, 228);
   }
   void placement() {
     QFETCH(QPoint, designed);
@@ -59,10 +58,13 @@ class WindowPlacementTest : public WindowTest {
     TForm1& form = Window().Form();
     const QRect available = form.screen()->availableGeometry();
     const QRect frame = form.frameGeometry();
-    QVERIFY2(available.contains(frame),
-             qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
-                            .arg(frame.x()).arg(frame.y()).arg(frame.width())
-                            .arg(frame.height()).arg(available.width()).arg(available.height())));
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+                                                       .arg(frame.x())
+                                                       .arg(frame.y())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())
+                                                       .arg(available.width())
+                                                       .arg(available.height())));
     const int right = available.x() + available.width() - frame.width();
     const int bottom = available.y() + available.height() - frame.height();
     QCOMPARE(frame.topLeft(), QPoint(std::min(kWindowLeft, right), std::min(kWindowTop, bottom)));

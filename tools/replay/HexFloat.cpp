@@ -43,7 +43,7 @@ int HighestBit(std::uint64_t v) { return 63 - std::countl_zero(v); }
 // m x 2^exponent (+ a non-zero remainder below m's last bit when `sticky`),
 // rounded to the nearest double, ties to even; nothing beyond the range.
 std::optional<std::uint64_t> RoundToDouble(std::uint64_t m, std::int64_t exponent, bool sticky) {
-  if (m == 0) return 0;  // the digits were all zero
+  if (m == 0) return 0;                               // the digits were all zero
   const std::int64_t top = HighestBit(m) + exponent;  // 2^top <= value < 2^(top+1)
   if (top > kExponentBias) return std::nullopt;
   const bool denormal = top < kMinNormalExponent;

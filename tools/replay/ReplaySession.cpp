@@ -149,7 +149,10 @@ std::string ReplaySession::ConversionResponse(std::string_view verb, std::string
       return JsonObject().String("text", texts.TextProduct(argument.substr(space + 1), *x)).Done();
     }
   } catch (const Exception& error) {
-    return JsonObject().String("error", error.ClassName()).String("message", error.Message()).Done();
+    return JsonObject()
+        .String("error", error.ClassName())
+        .String("message", error.Message())
+        .Done();
   }
   return {};
 }

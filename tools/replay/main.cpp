@@ -56,8 +56,7 @@ std::string ControlList(std::string_view (*column)(dentaku::Control)) {
 // (a closed output, a full disk) the caller must not report success: says so
 // on standard error and returns false.
 bool WriteOut(std::string_view text) {
-  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-      std::fflush(stdout) == 0) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) {
     return true;
   }
   const int error = errno;
