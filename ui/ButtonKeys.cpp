@@ -62,7 +62,18 @@ bool ButtonKeys::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   if (!IsPressKey(key->key())) return false;
-  return event->type() == QEvent::KeyPress ? Press(watched, key) : Release(key);
+  return event->type() == QEvent::KeyPress ? Press(watched, key) : Release(watched, key);
+}
+
+bool ButtonKeys::ReachesOwner(const Down& held, QObject* watched) {
+  // The window sees a key event before the widget it is meant for.
+  if (!watched->isWidgetType()) return true;
+  // The receiver, or a parent it passed the event on to.
+  const QObject* receiver = held.receiver.data();
+  for (const QObject* at = receiver; at != nullptr; at = at->parent()) {
+    if (at == watched) return true;
+  }
+  return false;
 }
 
 // True when the event is taken here and goes no further.
@@ -70,29 +81,32 @@ bool ButtonKeys::Press(QObject* watched, QKeyEvent* key) {
   const bool ours = buttons_.contains(watched);
   const auto held = down_.constFind(key->key());
   if (held != down_.constEnd()) {
-    // A repeat: it goes where the press went. A press of the keys is taken
-    // at its first delivery, before it reaches whatever has the focus now.
-    if (held->owner == Owner::Other) return false;
+    // A repeat goes where the press went and nowhere else. A press of the
+    // keys is taken at its first delivery, before it reaches whatever has
+    // the focus now. Without a repeat flag another widget would take it
+    // for a press of its own.
+    if (held->owner == Owner::Other && ReachesOwner(*held, watched)) return false;
     key->accept();
     return true;
   }
   if (qtMarksRepeats_ && key->isAutoRepeat()) {
-    // A repeat of a press made before this object was told of it.
-    if (!ours) return false;
+    // A repeat of a press made before this object was told of it, or
+    // forgotten since: it is nobody's press. A box's button would take a
+    // Return repeat for a click.
     key->accept();
     return true;
   }
-  // A press reaches the window before the widget with the focus, and then
-  // the widgets it is passed on to: only where it is meant for counts.
+  // A press reaches the window before the widget it is meant for. That
+  // widget is the first one to see it: it owns the press.
   if (!ours) {
-    if (watched == QApplication::focusWidget()) {
-      down_.insert(key->key(), {Owner::Other, key->nativeScanCode()});
+    if (watched->isWidgetType()) {
+      down_.insert(key->key(), {Owner::Other, key->nativeScanCode(), watched});
     }
     return false;
   }
   key->accept();
   const bool presses = PressesTheKey(key->modifiers());
-  down_.insert(key->key(), {presses ? Owner::Key : Owner::Nothing, key->nativeScanCode()});
+  down_.insert(key->key(), {presses ? Owner::Key : Owner::Nothing, key->nativeScanCode(), {}});
   // The click comes with the press, as a default button's does, so that the
   // releases of a held key need not be told apart. The key is never drawn
   // down: Qt's button sees neither the press nor its release.
@@ -101,13 +115,15 @@ bool ButtonKeys::Press(QObject* watched, QKeyEvent* key) {
   return true;
 }
 
-bool ButtonKeys::Release(QKeyEvent* key) {
+bool ButtonKeys::Release(QObject* watched, QKeyEvent* key) {
   const auto held = down_.constFind(key->key());
   if (held == down_.constEnd()) return false;
-  const Owner owner = held->owner;
+  // An owner's release is decided where its receiver is known.
+  if (held->owner == Owner::Other && !watched->isWidgetType()) return false;
+  const bool passes = held->owner == Owner::Other && ReachesOwner(*held, watched);
   // A marked release is half of a repeat; the key stays down.
   if (!(qtMarksRepeats_ && key->isAutoRepeat())) down_.erase(held);
-  if (owner == Owner::Other) return false;
+  if (passes) return false;
   key->accept();
   return true;
 }

@@ -1,13 +1,16 @@
 #pragma once
-// The keyboard on the keys: Space, Return and keypad Enter press the focused
-// key, once per press however long the key is held, and every separate press
-// counts however fast the presses come. Whose press it is, is decided once,
-// when the key goes down: a press of the focused key (alone or with Shift),
-// nothing at all (with Ctrl, Alt or Meta), or another widget's (a box's
-// button, a field); its repeats and its release go the same way, wherever
-// the focus has moved meanwhile.
+// Space, Return and keypad Enter press the focused key once per press.
+//
+// A held key counts once, however long it repeats. Every separate press
+// counts, however fast the presses come. Whose press it is, is decided when
+// the key goes down. It is a press of the focused key when it comes alone or
+// with Shift. It is no press at all with Ctrl, Alt or Meta. Otherwise it
+// belongs to the widget that received it: a box's button, a field, a menu.
+// Its repeats and its release go to that same owner and to nothing else,
+// wherever the focus has moved meanwhile.
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 
 class QAbstractButton;
@@ -34,10 +37,15 @@ class ButtonKeys : public QObject {
   struct Down {
     Owner owner;
     quint32 scanCode;  // the window system's code, to ask whether still down
+    // For Owner::Other: the widget that received the press. Null once gone.
+    QPointer<QObject> receiver;
   };
 
   bool Press(QObject* watched, QKeyEvent* key);
-  bool Release(QKeyEvent* key);
+  bool Release(QObject* watched, QKeyEvent* key);
+  // Whether an event of a held key, now delivered to `watched`, goes on to
+  // the owner of its press. Decided at the first widget that receives it.
+  static bool ReachesOwner(const Down& held, QObject* watched);
   // After the program had lost the keyboard, or a window of it was
   // activated: a key released meanwhile, unseen, is up.
   void ForgetReleasedKeys();

@@ -221,6 +221,69 @@ class ButtonKeysTest : public WindowTest {
     QCOMPARE(Window().DisplayText(), QStringLiteral("NAN"));
   }
 
+  // A key held on a field is the field's. When the focus moves to a key
+  // while it is held (a click, an assistive tool), its unmarked repeats and
+  // its release reach that key, and press nothing there.
+  void heldOnAFieldPressesNoKey() {
+    QWidget* field = Focus("Edit1");
+    QVERIFY(field != nullptr);
+    Send(field, QEvent::KeyPress, Qt::Key_Space, {}, false, 1000);
+    QWidget* focused = Focus("Button1");
+    QVERIFY(focused != nullptr);
+    for (int i = 1; i <= 10; ++i) {
+      Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, false, 1000 + 33 * i);
+    }
+    Send(focused, QEvent::KeyRelease, Qt::Key_Space, {}, false, 1500);
+    QCOMPARE(Window().DisplayText(), QStringLiteral("0"));
+    QVERIFY(!qobject_cast<QPushButton*>(focused)->isDown());
+    // The next press is a press of its own.
+    Send(focused, QEvent::KeyPress, Qt::Key_Space, {}, false, 2000);
+    Send(focused, QEvent::KeyRelease, Qt::Key_Space, {}, false, 2100);
+    QCOMPARE(Window().DisplayText(), QStringLiteral("1"));
+  }
+
+  // Return held on a box closes it with its press; the repeats of that
+  // press reach the box that follows and leave it open. Marked repeats, as
+  // in heldKeyLeavesItsBoxOpen; the X server's test holds the unmarked.
+  void heldReturnClosesOneBox_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+  }
+  void heldReturnClosesOneBox() {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    Window().ClickAll({"Button9", "ButtonMinPlus"});
+    bool firstClosed = false;
+    bool secondStayedOpen = false;
+    WhileBoxesOpen holder([&](QMessageBox* box) {
+      QAbstractButton* ok = box->button(QMessageBox::Ok);
+      // In the box's own event loop, before the box catcher closes it.
+      QMetaObject::invokeMethod(
+          box,
+          [&, box, ok, first = holder.Boxes() == 1] {
+            if (first) {
+              Send(ok, QEvent::KeyPress, key, modifiers, false, 3000);
+              firstClosed = !box->isVisible();
+              return;
+            }
+            for (int i = 1; i <= 10; ++i) {
+              Send(ok, QEvent::KeyRelease, key, modifiers, true, 3000 + 33 * i);
+              Send(ok, QEvent::KeyPress, key, modifiers, true, 3000 + 33 * i);
+            }
+            Send(ok, QEvent::KeyRelease, key, modifiers, false, 3500);
+            secondStayedOpen = box->isVisible();
+          },
+          Qt::QueuedConnection);
+    });
+    Window().Click("ButtonSqrt");
+    QCOMPARE(holder.Boxes(), 2);
+    QVERIFY(firstClosed);
+    QVERIFY(secondStayedOpen);
+    QCOMPARE(Window().Boxes().Take().size(), 2);
+  }
+
   // While another program has the keyboard, a held key's release may go
   // there. Where the repeats are marked, the key comes back up, and a press
   // after the return counts; a key still held comes back as marked repeats,

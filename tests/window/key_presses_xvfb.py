@@ -130,6 +130,73 @@ def into_a_box(app, app_pid, window, display, hold):
         fail("after the boxes the display shows %r, not 'NAN'" % shown)
 
 
+def focus_field(app_pid, window, name):
+    """Activates dentaku's window with a click on the field `name` (a focus
+    request does nothing in an inactive window) and gives that field the
+    focus."""
+    field = window.field(name)
+    x, y = centre(field)
+    xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+    if not Atspi.Component.grab_focus(field):
+        fatal("field %r could not take the focus" % name)
+    if not wait_for_state(field, Atspi.StateType.FOCUSED, "field %r never got the focus" % name):
+        fatal("no field to hold a key on")
+
+
+def centre(accessible):
+    box = Atspi.Component.get_extents(accessible, Atspi.CoordType.SCREEN)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def held_on_the_display(app_pid, window, display):
+    """Space held on the display, which no key press reaches, while the
+    focus moves to 1 (by a mouse click, or by an assistive tool's focus
+    request), then released: only the click counts."""
+    for how in ["clicked", "focused"]:
+        window.click("オールクリア")
+        focus_field(app_pid, window, "表示")
+        xdotool("keydown", "space")
+        time.sleep(1.0)  # past the server's auto-repeat delay
+        key = window.control("1", Atspi.Role.PUSH_BUTTON)
+        if how == "clicked":
+            x, y = centre(key)
+            xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+        else:
+            Atspi.Component.grab_focus(key)
+        wait_for_state(key, Atspi.StateType.FOCUSED, "1 %s while Space was held" % how)
+        time.sleep(1.0)
+        xdotool("keyup", "space")
+        shown = settle(display)
+        expected = "1" if how == "clicked" else "0"
+        if shown != expected:
+            fail("Space held on the display, 1 %s, Space released: the display shows %r, not %r"
+                 % (how, shown, expected))
+        else:
+            say("ok: Space held on the display, 1 %s: %r" % (how, shown))
+
+
+def held_on_a_box(app, app_pid, window, display, key_name):
+    """Return or keypad Enter held 1.5 s on the box of √ of -9: its press
+    closes that box, and the error dialog that follows stays open until a
+    press of its own."""
+    window.click("オールクリア")
+    for key in ["9", "符号反転"]:
+        window.click(key)
+    focus_key(app_pid, window, "ルート")
+    xdotool("key", "space")
+    wait_for_box(app, "DOMAIN", "Space on √ of -9")
+    xdotool("keydown", key_name)
+    time.sleep(1.5)
+    xdotool("keyup", key_name)
+    time.sleep(0.5)
+    wait_for_box(app, "NAN", "%s held 1.5 s on the DOMAIN box" % key_name)
+    xdotool("key", key_name)
+    wait_for_box(app, None, "%s held, then the NAN box pressed" % key_name)
+    shown = settle(display)
+    if shown != "NAN":
+        fail("after the boxes the display shows %r, not 'NAN'" % shown)
+
+
 def hold_while_away(program, app_pid, window, display):
     """Space held on 1 while another program's window has the keyboard, and
     released once back: one press."""
@@ -219,6 +286,9 @@ def checks(app, app_pid):
     chords(app_pid, window, display)
     into_a_box(app, app_pid, window, display, 0)
     into_a_box(app, app_pid, window, display, 1.5)
+    held_on_the_display(app_pid, window, display)
+    for key_name in ["Return", "KP_Enter"]:
+        held_on_a_box(app, app_pid, window, display, key_name)
     hold_while_away(sys.argv[1], app_pid, window, display)
 
 
