@@ -22,9 +22,13 @@ QRect AvailableAround(const QWidget* window, QPoint designed) {
   return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
-// Places the window when it is shown, and once more when it first appears
-// on the screen: only then has a window manager framed it, so that the
-// frame's size is known. Later moves are the user's.
+// Places the window three times at its first show. The widget's Show
+// comes first. Qt then applies a geometry from the command line
+// (-qwindowgeometry, -geometry) to the native window, and sends that
+// window's own Show: the second placement overrides it before the window is
+// mapped. An off-screen window would never be exposed. The third comes at
+// the first Expose: only then has a window manager framed the window, so
+// that the frame's size is known. Later moves are the user's.
 class Placer : public QObject {
  public:
   Placer(QWidget* window, QPoint designed) : QObject(window), window_(window), designed_(designed) {
@@ -37,7 +41,12 @@ class Placer : public QObject {
     // Before it is laid out a window may not have its fixed size yet.
     const QSize frame = window_->frameGeometry().size().expandedTo(window_->sizeHint());
     const QPoint place = PlaceWindow(designed_, frame, available);
-    if (window_->pos() != place) window_->move(place);
+    // The native window may stand elsewhere than the widget knows yet.
+    if (QWindow* native = window_->windowHandle(); native != nullptr) {
+      if (native->framePosition() != place) native->setFramePosition(place);
+    } else if (window_->pos() != place) {
+      window_->move(place);
+    }
   }
 
  protected:
@@ -46,6 +55,8 @@ class Placer : public QObject {
       Place();
       shown_ = window_->windowHandle();
       if (shown_ != nullptr) shown_->installEventFilter(this);
+    } else if (watched == shown_ && event->type() == QEvent::Show) {
+      Place();
     } else if (watched == shown_ && event->type() == QEvent::Expose && shown_->isExposed()) {
       shown_->removeEventFilter(this);
       window_->removeEventFilter(this);

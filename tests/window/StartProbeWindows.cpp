@@ -15,6 +15,10 @@
 //       with neither: a message box titled "dentaku" that says TEXT must
 //       open; the probe presses its OK, and the program must then end with
 //       status 1.
+//   start_probe placed PROGRAM [ARGS...]
+//       as from Explorer: the program's main window must show wholly inside
+//       the work area of a monitor; the probe closes it, and the program
+//       must then end with status 0.
 //
 // Exit status 0 when all that holds, 1 when not, with what was seen on
 // standard output. A program that neither ends nor opens its box within a
@@ -268,12 +272,49 @@ int Box(const std::wstring& expected, const std::wstring& command) {
   return 0;
 }
 
+std::wstring Describe(const RECT& rect) {
+  return std::to_wstring(rect.left) + L"," + std::to_wstring(rect.top) + L" to " +
+         std::to_wstring(rect.right) + L"," + std::to_wstring(rect.bottom);
+}
+
+int Placed(const std::wstring& command) {
+  FreeConsole();
+  HoldNoStandardHandles();
+  Child child;
+  if (!Start(child, command, nullptr)) return Fail(L"cannot start " + command);
+  HWND window = nullptr;
+  for (DWORD waited = 0; window == nullptr; waited += 50) {
+    if (const std::optional<DWORD> status = WaitForEnd(child, 50)) {
+      return Fail(L"the program ended with status " + std::to_wstring(*status) + L" and no window");
+    }
+    if (waited >= kPatienceMs) return Fail(L"no window showed");
+    window = WindowOf(child.info.dwProcessId, false);
+  }
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  const HMONITOR on = MonitorFromRect(&rect, MONITOR_DEFAULTTONULL);
+  const bool inside = on != nullptr && GetMonitorInfoW(on, &monitor) &&
+                      rect.left >= monitor.rcWork.left && rect.top >= monitor.rcWork.top &&
+                      rect.right <= monitor.rcWork.right && rect.bottom <= monitor.rcWork.bottom;
+  Say(L"window \"" + TextOf(window) + L"\" at " + Describe(rect) +
+      (on != nullptr ? L", work area " + Describe(monitor.rcWork) : L", on no monitor"));
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  const std::optional<DWORD> status = WaitForEnd(child, kPatienceMs);
+  if (!inside) return Fail(L"the window is not wholly inside a monitor's work area");
+  if (!status) return Fail(L"the program did not end after its window was closed");
+  if (*status != 0) return Fail(L"the program ended with status " + std::to_wstring(*status));
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   report = GetStdHandle(STD_OUTPUT_HANDLE);
   const std::wstring mode = argc > 1 ? argv[1] : L"";
   if (mode == L"detached" && argc > 2) return Detached(CommandLine(argc - 2, argv + 2));
+  if (mode == L"placed" && argc > 2) return Placed(CommandLine(argc - 2, argv + 2));
   if (argc < 4) return Fail(L"usage: start_probe console|pipe|box TEXT PROGRAM [ARGS...]");
   const std::wstring expected = argv[2];
   const std::wstring command = CommandLine(argc - 3, argv + 3);
