@@ -25,7 +25,7 @@ constexpr std::string_view kUsage =
     "Requests:\n"
     "  CONTROL       click the control of that name (Button5, ButtonPlus, ButtonEq, ...;\n"
     "                dentaku-replay --controls lists them all)\n"
-    "  mark C        set the decimal separator to C\n"
+    "  mark C        set the decimal separator to C (\".\" where C cannot be one)\n"
     "  general X     GeneralText of the double X\n"
     "  pattern L     PatternText of the extended value L\n"
     "  value T       TextValue of T, the rest of the line (may be empty)\n"
@@ -35,10 +35,22 @@ constexpr std::string_view kUsage =
     "(3fff8000000000000000 is 1). Numbers in responses are written the same way.\n"
     "Every message box is answered OK at once and listed in \"boxes\"; the captions\n"
     "are those of the calculator program file \"dentaku\".\n"
+    "Responses:\n"
+    "  a click       key, display, accum, operand, eqResult, repeatOperand,\n"
+    "                pendingOp, newEntry, divZeroOverlay, brokenEntryOverlay,\n"
+    "                memory (A to F) and boxes (kind, caption, text), in that order\n"
+    "  mark          {\"mark\":M}, the mark now in force\n"
+    "  general, pattern, product   {\"text\":T}\n"
+    "  value         {\"value\":X}\n"
+    "  a conversion's error        {\"error\":CLASS,\"message\":M}\n"
+    "  anything else {\"error\":\"unknown request\",\"line\":L}\n"
     "A line ends at LF or at CR LF, on every platform; any other CR is part of the\n"
     "request. Texts in responses are JSON strings: a byte that is not part of valid\n"
     "UTF-8 is written as \\ufffd (U+FFFD), one for each such byte, and control\n"
-    "characters as \\u00XX.\n";
+    "characters as \\u00XX.\n"
+    "Exit status: 0 at the end of the input, 1 when standard output cannot be\n"
+    "written, 2 for any other arguments (the usage then goes to standard error).\n"
+    "tools/replay/README.md in dentaku's source tree describes the protocol.\n";
 
 // A column of the core's table of controls, one line a control, for scripts
 // that click them or write key sequences: they keep no list of their own.
