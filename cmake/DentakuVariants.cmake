@@ -33,16 +33,3 @@ function(dentaku_variant_is_portable variant out)
     set(${out} FALSE PARENT_SCOPE)
   endif()
 endfunction()
-
-# Registers the GoogleTest cases of <name><suffix> with ctest; a variant's
-# cases carry its name in front ("portable:GeneralText.Table/Zero"). A
-# parameterised case is named by its row's name (or number), not by its
-# printed value, which may run to hundreds of digits.
-function(dentaku_discover_tests name variant)
-  dentaku_variant_suffix(${variant})
-  if(suffix STREQUAL "")
-    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
-  else()
-    gtest_discover_tests(${name}${suffix} TEST_PREFIX "${variant}:" NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
-  endif()
-endfunction()
