@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "AnnouncementsHeard.h"
-#include "TestRunners.h"
 #include "WindowTest.h"
+#include "WindowTestMain.h"
 
 namespace {
 
@@ -203,6 +203,6 @@ class AnnouncementTest : public WindowTest {
   }
 };
 
-[[maybe_unused]] const bool kRegistered = RegisterWindowTest<AnnouncementTest>();
+int main(int argc, char* argv[]) { return RunWindowTest<AnnouncementTest>(argc, argv); }
 
 #include "AnnouncementTest.moc"

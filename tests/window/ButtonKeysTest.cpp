@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "BoxCatcher.h"
-#include "TestRunners.h"
 #include "WindowTest.h"
+#include "WindowTestMain.h"
 
 Q_DECLARE_METATYPE(Qt::Key)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
@@ -318,8 +318,6 @@ class ButtonKeysTest : public WindowTest {
   }
 };
 
-namespace {
-[[maybe_unused]] const bool kRegistered = RegisterWindowTest<ButtonKeysTest>();
-}
+int main(int argc, char* argv[]) { return RunWindowTest<ButtonKeysTest>(argc, argv); }
 
 #include "ButtonKeysTest.moc"

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "StormChecks.h"
-#include "TestRunners.h"
 #include "WindowTest.h"
+#include "WindowTestMain.h"
 #include "core/keys/Calculator.h"
 #include "core/keys/Controls.h"
 #include "ui/SystemLocale.h"
@@ -250,6 +250,6 @@ class ClickStormTest : public WindowTest {
   }
 };
 
-[[maybe_unused]] const bool kRegistered = RegisterWindowTest<ClickStormTest>();
+int main(int argc, char* argv[]) { return RunWindowTest<ClickStormTest>(argc, argv); }
 
 #include "ClickStormTest.moc"

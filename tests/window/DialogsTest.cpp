@@ -13,8 +13,8 @@
 #include <QTranslator>
 #include <memory>
 
-#include "TestRunners.h"
 #include "WindowTest.h"
+#include "WindowTestMain.h"
 #include "core/keys/Calculator.h"
 #include "ui/QtTranslations.h"
 
@@ -109,8 +109,6 @@ class DialogsTest : public WindowTest {
   }
 };
 
-namespace {
-[[maybe_unused]] const bool kRegistered = RegisterWindowTest<DialogsTest>();
-}
+int main(int argc, char* argv[]) { return RunWindowTest<DialogsTest>(argc, argv); }
 
 #include "DialogsTest.moc"

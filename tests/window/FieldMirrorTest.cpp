@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "TestRunners.h"
 #include "WindowTest.h"
+#include "WindowTestMain.h"
 
 class FieldMirrorTest : public WindowTest {
   Q_OBJECT
@@ -167,6 +167,6 @@ class FieldMirrorTest : public WindowTest {
   }
 };
 
-[[maybe_unused]] const bool kRegistered = RegisterWindowTest<FieldMirrorTest>();
+int main(int argc, char* argv[]) { return RunWindowTest<FieldMirrorTest>(argc, argv); }
 
 #include "FieldMirrorTest.moc"

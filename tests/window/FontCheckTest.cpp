@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "TestRunners.h"
 #include "WindowTest.h"
+#include "WindowTestMain.h"
 #include "ui/FontCheck.h"
 #include "ui/Platform.h"
 
@@ -28,6 +28,6 @@ class FontCheckTest : public WindowTest {
   }
 };
 
-[[maybe_unused]] const bool kRegistered = RegisterWindowTest<FontCheckTest>();
+int main(int argc, char* argv[]) { return RunWindowTest<FontCheckTest>(argc, argv); }
 
 #include "FontCheckTest.moc"

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "SettingsAnnouncement.h"
-#include "TestRunners.h"
 #include "WindowTest.h"
+#include "WindowTestMain.h"
 
 class RegionalSettingsTest : public WindowTest {
   Q_OBJECT
@@ -34,8 +34,6 @@ class RegionalSettingsTest : public WindowTest {
   }
 };
 
-namespace {
-[[maybe_unused]] const bool kRegistered = RegisterWindowTest<RegionalSettingsTest>();
-}
+int main(int argc, char* argv[]) { return RunWindowTest<RegionalSettingsTest>(argc, argv); }
 
 #include "RegionalSettingsTest.moc"

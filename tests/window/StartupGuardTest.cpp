@@ -8,7 +8,7 @@
 #include <QTest>
 #include <cerrno>
 
-#include "TestRunners.h"
+#include "WindowTestMain.h"
 #include "ui/StartupGuard.h"
 
 namespace {
@@ -72,6 +72,6 @@ class StartupGuardTest : public QObject {
   }
 };
 
-[[maybe_unused]] const bool kRegistered = RegisterWindowTest<StartupGuardTest>();
+int main(int argc, char* argv[]) { return RunWindowTest<StartupGuardTest>(argc, argv); }
 
 #include "StartupGuardTest.moc"

@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "TestRunners.h"
 #include "WindowTest.h"
+#include "WindowTestMain.h"
 #include "core/Errors.h"
 #include "core/extended/FloatEnv.h"
 #include "tests/common/ErrorTexts.h"
@@ -125,7 +125,7 @@ class WindowClickTest : public WindowTest {
     const QList<SeenBox> boxes = Window().Boxes().Take();
     QCOMPARE(boxes.size(), 2);
 
-    // The program file's name ("window_tests.exe" on Windows), and the
+    // The program file's name ("window_clicks.exe" on Windows), and the
     // application title made from it.
     const std::string program =
         QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
@@ -235,6 +235,6 @@ class WindowClickTest : public WindowTest {
   }
 };
 
-[[maybe_unused]] const bool kRegistered = RegisterWindowTest<WindowClickTest>();
+int main(int argc, char* argv[]) { return RunWindowTest<WindowClickTest>(argc, argv); }
 
 #include "WindowClickTest.moc"

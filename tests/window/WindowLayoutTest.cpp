@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "TestRunners.h"
 #include "WindowTest.h"
+#include "WindowTestMain.h"
 #include "core/keys/Calculator.h"
 #include "ui/WindowGeometry.h"
 
@@ -291,6 +291,6 @@ class WindowLayoutTest : public WindowTest {
   }
 };
 
-[[maybe_unused]] const bool kRegistered = RegisterWindowTest<WindowLayoutTest>();
+int main(int argc, char* argv[]) { return RunWindowTest<WindowLayoutTest>(argc, argv); }
 
 #include "WindowLayoutTest.moc"

@@ -3,8 +3,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include "TestRunners.h"
 #include "WindowTest.h"
+#include "WindowTestMain.h"
 #include "ui/WindowGeometry.h"
 #include "ui/WindowPlacement.h"
 
@@ -71,8 +71,6 @@ class WindowPlacementTest : public WindowTest {
   }
 };
 
-namespace {
-[[maybe_unused]] const bool kRegistered = RegisterWindowTest<WindowPlacementTest>();
-}
+int main(int argc, char* argv[]) { return RunWindowTest<WindowPlacementTest>(argc, argv); }
 
 #include "WindowPlacementTest.moc"

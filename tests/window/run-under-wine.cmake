@@ -1,6 +1,6 @@
-# Runs a window test program under Wine and prints the results each of its
-# test classes wrote to a file, since Wine loses a Windows program's
-# redirected standard output.
+# Runs a window test program under Wine and prints the results its test
+# class wrote to a file, since Wine loses a Windows program's redirected
+# standard output.
 # cmake -DWINE=... -DPROGRAM=... -DRESULTS=... [-DARGS=a;b] -P run-under-wine.cmake
 file(REMOVE_RECURSE ${RESULTS})
 file(MAKE_DIRECTORY ${RESULTS})
