@@ -13,6 +13,7 @@
 
 #include "ui/ButtonKeys.h"
 #include "ui/CalculatorFont.h"
+#include "ui/FocusByPlace.h"
 #include "ui/Unit1.h"
 #include "ui/WindowGeometry.h"
 
@@ -209,6 +210,8 @@ void TForm1::SetFocusOrder() {
     if (design->button != nullptr) return this->*design->button;
     return this->*design->edit;
   };
-  for (std::size_t i = 1; i < order.size(); ++i)
-    setTabOrder(widget(order[i - 1]), widget(order[i]));
+  QList<QWidget*> controls;
+  for (const ControlDesign* design : order) controls.append(widget(design));
+  for (qsizetype i = 1; i < controls.size(); ++i) setTabOrder(controls[i - 1], controls[i]);
+  new FocusByPlace(controls, this);
 }
