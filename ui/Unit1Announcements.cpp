@@ -75,7 +75,8 @@ void TForm1::AnnounceKey(Control control, bool errorClrWasShown, bool button12Wa
   };
   for (const auto& entry : overlays) {
     if (entry.shown && !entry.wasShown) {
-      text = entry.overlay->text() + QStringLiteral("。エラー表示を押すとリセットされます");
+      text = entry.overlay->text() +
+             QStringLiteral("。エラー表示を押すとリセットされます。矢印キーでエラー表示へ");
       politeness = Politeness::Assertive;
     }
   }

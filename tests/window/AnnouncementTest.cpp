@@ -14,10 +14,10 @@
 
 namespace {
 
-const QString kDivisionError =
-    QStringLiteral("０で割れないエラー。エラー表示を押すとリセットされます");
+const QString kDivisionError = QStringLiteral(
+    "０で割れないエラー。エラー表示を押すとリセットされます。矢印キーでエラー表示へ");
 const QString kBrokenEntryError =
-    QStringLiteral("不明なエラー。エラー表示を押すとリセットされます");
+    QStringLiteral("不明なエラー。エラー表示を押すとリセットされます。矢印キーでエラー表示へ");
 
 }  // namespace
 
