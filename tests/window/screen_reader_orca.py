@@ -437,10 +437,29 @@ def checks(app, speech):
         say("ok: focusing √: Orca said %r" % line)
     expect_said(speech, keys.press("ルート"), ["3"], "9 √")
 
+    # An arrow moves the focus by place, and Orca says the new key once.
+    for arrow, name in [("Down", "eのx乗"), ("Left", "かける")]:
+        speech.wait_quiet()
+        since = speech.mark()
+        xdotool("key", arrow)
+        expect_said(speech, since, [name], "%s to %s" % (arrow, name))
+        speech.wait_quiet()
+        heard = [line for line in speech.said(since) if holds(line, name)]
+        if len(heard) != 1:
+            fail("%s to %s: Orca said its name %d times: %s"
+                 % (arrow, name, len(heard), speech.said(since)))
+
     keys.enter(["オールクリア", "1", "わる", "0"])
-    expect_said(speech, keys.press("イコール"), [DIVISION_MESSAGE], "1 ÷ 0 =")
+    expect_said(speech, keys.press("イコール"), [DIVISION_MESSAGE, "矢印キー"], "1 ÷ 0 =")
     speech.wait_quiet()
-    expect_said(speech, keys.press(DIVISION_OVERLAY), ["エラー解除", "0"], "the overlay pressed")
+    # The arrows lead to the overlay, as its message says.
+    since = speech.mark()
+    xdotool("key", "Right")
+    expect_said(speech, since, [DIVISION_OVERLAY], "Right from = under the overlay")
+    speech.wait_quiet()
+    since = speech.mark()
+    xdotool("key", "space")
+    expect_said(speech, since, ["エラー解除", "0"], "the overlay pressed")
     speech.wait_quiet()
 
     # The boxes are read as dialogs when they open (their title, the program's
