@@ -18,9 +18,9 @@ bool HasHandle(DWORD which) {
 
 HHOOK boxHook = nullptr;
 
-// A dialog box made on the starting thread before the window shows can only
-// be Qt's box for a failed start: it is not made, and Qt goes on to its fatal
-// message, which ends in ReportStartFailure.
+// A dialog box made on the starting thread while the application object is
+// made can only be Qt's box for a failed start. It is not made, and Qt goes
+// on to its fatal message, which ends in ReportStartFailure.
 LRESULT CALLBACK RefuseDialogBoxes(int code, WPARAM window, LPARAM details) {
   if (code == HCBT_CREATEWND) {
     wchar_t type[16] = {};
@@ -59,12 +59,6 @@ void UseStartingConsole() {
   if (!out) std::freopen("CONOUT$", "w", stdout);
   if (!err) std::freopen("CONOUT$", "w", stderr);
 }
-
-// Nothing of the program runs when Windows ends it from outside
-// (TerminateProcess, the task manager): what its start held back is lost
-// then. The close of a console it was started from is not handled either.
-void KeepForEndingSignal(QByteArrayView) {}
-void ForgetForEndingSignal() {}
 
 // Nobody reads the standard error of a program started from Explorer: the
 // line goes there and into a box.

@@ -9,14 +9,16 @@
 
 #include "core/extended/FloatEnv.h"
 #include "ui/ApplicationSetup.h"
+#include "ui/Platform.h"
 #include "ui/StartupGuard.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[]) {
   dentaku::InitFloatEnv();
+  ProtectStandardStreams();
   dentaku::ui::StartupGuard start;
   QApplication app(argc, argv);
-  start.WindowShown();
+  start.WindowSystemReached();
   const QStringList args = QCoreApplication::arguments();
   if (args.size() < 2) {
     std::fputs("usage: dentaku-screenshot OUTPUT.png [CONTROL...]\n", stderr);

@@ -9,23 +9,26 @@
 #include "core/extended/FloatEnv.h"
 #include "ui/ApplicationSetup.h"
 #include "ui/CommandLine.h"
+#include "ui/Dialogs.h"
 #include "ui/FontCheck.h"
+#include "ui/Platform.h"
 #include "ui/StartupGuard.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[]) {
   if (const auto status = AnswerCommandLine(argc, argv)) return *status;
   dentaku::InitFloatEnv();
+  ProtectStandardStreams();
   // Qt itself finds out whether the chosen platform and display can be
   // reached; a start that cannot open a window ends with one line and status 1.
   dentaku::ui::StartupGuard start;
   QApplication app(argc, argv);
+  start.WindowSystemReached();
   SetUpApplication(app);
   const std::string programPath = QCoreApplication::applicationFilePath().toStdString();
   try {
     TForm1 form(programPath);
     form.show();
-    start.WindowShown();
     // The window still opens; the line says why its captions are boxes.
     if (CanCheckFonts()) {
       if (const QString undrawable = UndrawableCaptionChars(form); !undrawable.isEmpty()) {
@@ -34,6 +37,10 @@ int main(int argc, char* argv[]) {
     }
     return QApplication::exec();
   } catch (const dentaku::Exception& error) {
-    return start.Failed(error, programPath);
+    // An error of the calculator escaped the making of the window.
+    ShowMessageBox(nullptr, {dentaku::BoxKind::Error, dentaku::ApplicationTitle(programPath),
+                             dentaku::DialogText(error.Message())});
+    // A start that failed must not report success.
+    return 1;
   }
 }

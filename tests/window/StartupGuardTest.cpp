@@ -1,8 +1,8 @@
-// What the start holds back for its window (the platform plugins' warnings)
-// reaches the handler Qt had before once the window shows, with the context
-// Qt gave it: the same file, line, function and category, and none where Qt
-// gave none. This program is built with the messages' context, which
-// release builds of Qt leave out of their own.
+// While the start is guarded, each message reaches the handler Qt had before
+// at once, with the context Qt gave it: the same file, line, function and
+// category, and none where Qt gave none. Once the window system is reached,
+// that handler is Qt's again. This program is built with the messages'
+// context, which release builds of Qt leave out of their own.
 #include <QLoggingCategory>
 #include <QStringList>
 #include <QTest>
@@ -30,12 +30,19 @@ void Receive(QtMsgType type, const QMessageLogContext& context, const QString& t
                       .arg(Described(context.function), Described(context.category), text));
 }
 
-// What the plugins write while a start looks for its window system: a
-// warning of theirs, and the Wayland plugin's report, which comes with no
-// context at all.
-void WritePlatformWarnings() {
+// What the plugins write while a start looks for its window system, each
+// followed by how many messages had arrived by then: a warning of theirs, the
+// Wayland plugin's report, which comes with no context at all, and a message
+// of the program's own.
+QList<qsizetype> WriteStartMessages() {
+  QList<qsizetype> arrived;
   qCWarning(lcPlatformTest, "display %d does not answer", 99);
+  arrived.append(received.size());
   qErrnoWarning(ENOENT, "Failed to create wl_display");
+  arrived.append(received.size());
+  qInfo("the program's own");
+  arrived.append(received.size());
+  return arrived;
 }
 
 }  // namespace
@@ -44,31 +51,29 @@ class StartupGuardTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void heldMessagesKeepTheirContext() {
-    // Nothing asks Qt for its diagnostics, so that the start holds them.
-    for (const char* name : {"QT_DEBUG_PLUGINS", "QT_LOGGING_RULES", "QT_LOGGING_CONF"}) {
-      qunsetenv(name);
-    }
-    received.clear();
+  void messagesPassOnAtOnceWithTheirContext() {
     const QtMessageHandler testHandler = qInstallMessageHandler(Receive);
-    WritePlatformWarnings();
+    received.clear();
+    WriteStartMessages();
     const QStringList given = received;
     received.clear();
-    QStringList beforeWindow;
+    QList<qsizetype> arrived;
+    QtMessageHandler afterwards = nullptr;
     {
       dentaku::ui::StartupGuard start;
-      WritePlatformWarnings();
-      beforeWindow = received;
-      start.WindowShown();
+      arrived = WriteStartMessages();
+      start.WindowSystemReached();
+      afterwards = qInstallMessageHandler(Receive);
     }
     const QStringList passedOn = received;
     qInstallMessageHandler(testHandler);
 
-    QCOMPARE(given.size(), 2);
+    QCOMPARE(given.size(), 3);
     QVERIFY2(given.first().contains(QLatin1String("StartupGuardTest.cpp")),
              qPrintable(given.first()));
-    QCOMPARE(beforeWindow, QStringList());
+    QCOMPARE(arrived, (QList<qsizetype>{1, 2, 3}));
     QCOMPARE(passedOn, given);
+    QVERIFY(afterwards == Receive);
   }
 };
 

@@ -1,19 +1,19 @@
 #!/bin/sh
-# Without any display the program must say how to run it and fail, not abort.
+# Without any display the program ends with status 1, not an abort. Its own
+# line comes last and says how to run it; Qt's fatal message never shows.
 # usage: no-display.sh [EMULATOR ARGUMENTS...] PROGRAM
 err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" 2>&1 >/dev/null)
 status=$?
-if [ "$status" -eq 0 ] || [ "$status" -gt 125 ]; then
-  echo "expected a plain failure status, got $status" >&2
+last=$(printf '%s\n' "$err" | tail -n 1)
+if [ "$status" -ne 1 ]; then
+  echo "expected status 1, got $status: $err" >&2
   exit 1
 fi
-lines=$(printf '%s\n' "$err" | wc -l)
-case "$err" in
-  *xvfb-run*) ;;
-  *) echo "message does not name xvfb-run: $err" >&2; exit 1 ;;
+case "$last" in
+  "dentaku: cannot open a window: "*xvfb-run*) ;;
+  *) echo "the last line is not the program's own, naming xvfb-run: $err" >&2; exit 1 ;;
 esac
-if [ "$lines" -ne 1 ]; then
-  echo "expected one line on standard error, got $lines: $err" >&2
-  exit 1
-fi
-echo "ok: status $status, message: $err"
+case "$err" in
+  *"Reinstalling the application"*) echo "Qt's fatal message shows: $err" >&2; exit 1 ;;
+esac
+echo "ok: status $status, last line: $last"

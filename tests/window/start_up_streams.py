@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 """Starts of dentaku whose diagnostics must reach the user whole: Qt's reason
 for a platform plugin that cannot load, a crash before the window, and the
-one-line summary with status 1 when the temporary folder is read-only or
-standard error is closed. A window that opens with standard error closed
+program's own line last with status 1 when the temporary folder is read-only
+or standard error is closed. A window that opens with standard error closed
 keeps running.
 
 Usage: start_up_streams.py PATH-TO-DENTAKU
-The last case needs an X server in DISPLAY (run under xvfb-run); the others
+The window cases need an X server in DISPLAY (run under xvfb-run); the others
 unset it.
 """
 import os
@@ -47,17 +47,20 @@ def is_summary(line):
     return line.startswith("dentaku: cannot open a window: ") and "xvfb-run" in line
 
 
-def check_one_line(what, result):
-    lines = result.stderr.decode(errors="replace").splitlines()
-    ok = result.returncode == 1 and len(lines) == 1 and is_summary(lines[0])
+def check_last_line(what, result):
+    """Status 1, the program's own line last, and never Qt's fatal message."""
+    text = result.stderr.decode(errors="replace")
+    lines = text.splitlines()
+    ok = (result.returncode == 1 and bool(lines) and is_summary(lines[-1])
+          and "Reinstalling the application" not in text)
     report(ok, what, "status %d, %d line(s): %s" % (result.returncode, len(lines), lines))
     return lines
 
 
 def broken_plugin_library():
     """An unloadable library under the X11 plugin: Qt's debug output names the
-    cause, and the summary still ends the start; without the debug output the
-    one line says how to see it."""
+    cause, and the program's line still ends the start; without the debug
+    output that line says how to see it."""
     folder = tempfile.mkdtemp()
     try:
         open(os.path.join(folder, "libxkbcommon-x11.so.0"), "wb").close()
@@ -70,9 +73,10 @@ def broken_plugin_library():
                and bool(lines) and is_summary(lines[-1]),
                "QT_DEBUG_PLUGINS=1 with a broken plugin library shows Qt's reason",
                "status %d, last line %r" % (result.returncode, lines[-1] if lines else ""))
-        lines = check_one_line("broken plugin library without QT_DEBUG_PLUGINS", run([PROGRAM], env))
-        report(bool(lines) and "QT_DEBUG_PLUGINS=1" in lines[0],
-               "the one line says how to see why the plugin failed")
+        lines = check_last_line("broken plugin library without QT_DEBUG_PLUGINS",
+                                run([PROGRAM], env))
+        report(bool(lines) and "QT_DEBUG_PLUGINS=1" in lines[-1],
+               "the program's line says how to see why the plugin failed")
     finally:
         shutil.rmtree(folder)
 
@@ -85,8 +89,8 @@ def read_only_tmp():
         probe = subprocess.run(unshare + ["sh", "-c", script, "true"],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if probe.returncode == 0:
-            check_one_line("read-only /tmp",
-                           run(unshare + ["sh", "-c", script, PROGRAM], headless_env()))
+            check_last_line("read-only /tmp",
+                            run(unshare + ["sh", "-c", script, PROGRAM], headless_env()))
             return
     print("skip read-only /tmp: this machine lets no mount namespace be made", flush=True)
 
