@@ -24,9 +24,5 @@ void UseStartingConsole();
 // `line` is the one line that says why, ending with a newline.
 void ReportStartFailure(const QString& line);
 
-// What the user can do when no window system can be reached, for the end of
-// that line.
-QString NoWindowRemedy();
-
 // What the user can do when no installed font can draw the captions.
 QString JapaneseFontRemedy();

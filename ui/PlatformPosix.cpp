@@ -34,8 +34,6 @@ void ReportStartFailure(const QString& line) {
   std::fflush(stderr);
 }
 
-QString NoWindowRemedy() { return QStringLiteral("to run without a screen use: xvfb-run dentaku"); }
-
 QString JapaneseFontRemedy() {
   return QStringLiteral("install the package fonts-ipafont-gothic (or fonts-noto-cjk)");
 }

@@ -71,10 +71,6 @@ void ReportStartFailure(const QString& line) {
               MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 
-QString NoWindowRemedy() {
-  return QStringLiteral("dentaku needs the desktop of a signed-in Windows user");
-}
-
 QString JapaneseFontRemedy() {
   return QStringLiteral("add the optional feature \"Japanese Supplemental Fonts\" in Settings");
 }

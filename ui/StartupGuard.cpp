@@ -46,9 +46,12 @@ QStringList Named(const QString& text, const QString& pattern) {
 
 // The line for a start that reached no window system, ending with a newline:
 // the reasons, read from what the platform plugins wrote (`plugins`, a
-// message a line), then the remedy.
-QString FailureLine(const QString& plugins) {
+// message a line), then the remedies. Qt's fatal message (`fatal`) lists the
+// plugins Qt has.
+QString FailureLine(const QString& plugins, const QString& fatal) {
   QStringList reasons;
+  bool notInstalled = false;
+  bool noDisplay = false;
   const QString debugHint = qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")
                                 ? QString()
                                 : QStringLiteral(" (QT_DEBUG_PLUGINS=1 shows why)");
@@ -56,6 +59,7 @@ QString FailureLine(const QString& plugins) {
     if (plugins.contains(
             QStringLiteral("Could not find the Qt platform plugin \"%1\"").arg(name))) {
       reasons.append(QStringLiteral("Qt has no platform plugin \"%1\" installed").arg(name));
+      notInstalled = true;
     } else if (name == QLatin1String("xcb") &&
                plugins.contains(QLatin1String("could not connect to display"))) {
       const QStringList displays =
@@ -64,9 +68,12 @@ QString FailureLine(const QString& plugins) {
       reasons.append(display.isEmpty()
                          ? QStringLiteral("no X display is set (DISPLAY is empty)")
                          : QStringLiteral("no X server answers on display %1").arg(display));
-    } else if (name.startsWith(QLatin1String("wayland"))) {
+      noDisplay = true;
+    } else if (name.startsWith(QLatin1String("wayland")) &&
+               plugins.contains(QLatin1String("Failed to create wl_display"))) {
       const QString socket = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
       reasons.append(QStringLiteral("no Wayland compositor answers on %1").arg(socket));
+      noDisplay = true;
     } else {
       reasons.append(
           QStringLiteral("the Qt platform plugin \"%1\" could not start%2").arg(name, debugHint));
@@ -76,8 +83,19 @@ QString FailureLine(const QString& plugins) {
     // The plugins' own messages were switched off.
     reasons.append(QStringLiteral("no Qt platform plugin could start%1").arg(debugHint));
   }
-  return QStringLiteral("dentaku: cannot open a window: %1; %2\n")
-      .arg(reasons.join(QLatin1String(", ")), NoWindowRemedy());
+  QStringList remedies;
+  if (notInstalled) {
+    const QStringList installed =
+        Named(fatal, QStringLiteral("Available platform plugins are: ([^\\n]*)\\."));
+    if (!installed.isEmpty()) {
+      remedies.append(QStringLiteral("the installed ones are %1").arg(installed.first()));
+    }
+  }
+  if (noDisplay) remedies.append(QStringLiteral("to run without a screen use: xvfb-run dentaku"));
+  QString line =
+      QStringLiteral("dentaku: cannot open a window: ") + reasons.join(QLatin1String(", "));
+  for (const QString& remedy : remedies) line += QLatin1String("; ") + remedy;
+  return line + QLatin1Char('\n');
 }
 
 void StartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -85,7 +103,7 @@ void StartMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     if (IsNoPlatformMessage(type, message)) {
       // Qt would abort right after this, and no window can come. Leave first,
       // without running the destructors of a half-made application.
-      ReportStartFailure(FailureLine(pluginMessages));
+      ReportStartFailure(FailureLine(pluginMessages, message));
       std::_Exit(1);
     }
     if (IsPluginMessage(type, context, message)) pluginMessages += message + QLatin1Char('\n');

@@ -43,15 +43,18 @@ def run(args, env, stderr=subprocess.PIPE, preexec=None, timeout=60):
                           stderr=stderr, preexec_fn=preexec, timeout=timeout)
 
 
-def is_summary(line):
-    return line.startswith("dentaku: cannot open a window: ") and "xvfb-run" in line
+def is_summary(line, display_missing=True):
+    """The program's own line, with the xvfb-run remedy only where the
+    display is what is missing."""
+    return (line.startswith("dentaku: cannot open a window: ")
+            and ("xvfb-run" in line) == display_missing)
 
 
-def check_last_line(what, result):
+def check_last_line(what, result, display_missing=True):
     """Status 1, the program's own line last, and never Qt's fatal message."""
     text = result.stderr.decode(errors="replace")
     lines = text.splitlines()
-    ok = (result.returncode == 1 and bool(lines) and is_summary(lines[-1])
+    ok = (result.returncode == 1 and bool(lines) and is_summary(lines[-1], display_missing)
           and "Reinstalling the application" not in text)
     report(ok, what, "status %d, %d line(s): %s" % (result.returncode, len(lines), lines))
     return lines
@@ -60,7 +63,8 @@ def check_last_line(what, result):
 def broken_plugin_library():
     """An unloadable library under the X11 plugin: Qt's debug output names the
     cause, and the program's line still ends the start; without the debug
-    output that line says how to see it."""
+    output that line says how to see it. The display is not known to be
+    missing, so xvfb-run is not offered."""
     folder = tempfile.mkdtemp()
     try:
         open(os.path.join(folder, "libxkbcommon-x11.so.0"), "wb").close()
@@ -70,11 +74,11 @@ def broken_plugin_library():
         text = result.stderr.decode(errors="replace")
         lines = text.splitlines()
         report(result.returncode == 1 and "file too short" in text
-               and bool(lines) and is_summary(lines[-1]),
+               and bool(lines) and is_summary(lines[-1], display_missing=False),
                "QT_DEBUG_PLUGINS=1 with a broken plugin library shows Qt's reason",
                "status %d, last line %r" % (result.returncode, lines[-1] if lines else ""))
         lines = check_last_line("broken plugin library without QT_DEBUG_PLUGINS",
-                                run([PROGRAM], env))
+                                run([PROGRAM], env), display_missing=False)
         report(bool(lines) and "QT_DEBUG_PLUGINS=1" in lines[-1],
                "the program's line says how to see why the plugin failed")
     finally:
