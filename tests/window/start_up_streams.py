@@ -2,20 +2,23 @@
 """Starts of dentaku whose diagnostics must reach the user whole: Qt's reason
 for a platform plugin that cannot load, a crash before the window, and the
 program's own line last with status 1 when the temporary folder is read-only
-or standard error is closed. A window that opens with standard error closed
-keeps running.
+or standard error is closed. A start hung on a display that never answers
+ends on one SIGTERM, even with standard error a full pipe. A window that
+opens with standard error closed keeps running.
 
 Usage: start_up_streams.py PATH-TO-DENTAKU
 The window cases need an X server in DISPLAY (run under xvfb-run); the others
-unset it.
+unset it or use a display of their own.
 """
 import os
 import resource
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 PROGRAM = None
@@ -113,6 +116,103 @@ def closed_stderr():
     report(result.returncode == 1, "standard error closed", "status %d" % result.returncode)
 
 
+class SilentDisplay:
+    """A display that takes each connection and never answers, as an X server
+    that stopped would: the client waits in its setup. Its number is kept from
+    X servers and xvfb-run -a by the lock file they respect."""
+
+    def __init__(self):
+        os.makedirs("/tmp/.X11-unix", mode=0o1777, exist_ok=True)
+        for number in range(60, 1000):
+            self.lock = "/tmp/.X%d-lock" % number
+            self.path = "/tmp/.X11-unix/X%d" % number
+            try:
+                fd = os.open(self.lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+            except FileExistsError:
+                continue
+            os.write(fd, b"%10d\n" % os.getpid())
+            os.close(fd)
+            if not os.path.exists(self.path):
+                break
+            os.unlink(self.lock)
+        else:
+            raise RuntimeError("no free display number")
+        self.number = number
+        self.connected = threading.Event()
+        self.kept = []
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.listener.bind(self.path)
+        self.listener.listen(8)
+        threading.Thread(target=self.accept_all, daemon=True).start()
+
+    def accept_all(self):
+        while True:
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            self.kept.append(client)
+            self.connected.set()
+
+    def close(self):
+        self.listener.close()
+        for client in self.kept:
+            client.close()
+        os.unlink(self.path)
+        os.unlink(self.lock)
+
+
+def full_pipe():
+    """A pipe filled to the brim that nobody reads: a write to it blocks."""
+    read_end, write_end = os.pipe()
+    os.set_blocking(write_end, False)
+    for size in (4096, 1):
+        try:
+            while True:
+                os.write(write_end, b"x" * size)
+        except BlockingIOError:
+            pass
+    os.set_blocking(write_end, True)
+    return read_end, write_end
+
+
+def hung_start_ended_by_sigterm():
+    """A start that hangs on a display that never answers, with standard error
+    a full pipe, ends on the first SIGTERM as that signal ends it. Wayland is
+    tried first, so that Qt has warnings to write before it reaches X."""
+    silent = SilentDisplay()
+    runtime = tempfile.mkdtemp()  # no Wayland compositor in it
+    read_end, write_end = full_pipe()
+    try:
+        env = headless_env(DISPLAY=":%d" % silent.number, QT_QPA_PLATFORM="wayland;xcb",
+                           XDG_RUNTIME_DIR=runtime)
+        process = subprocess.Popen([PROGRAM], env=env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=write_end)
+        os.close(write_end)
+        write_end = None
+        # It waits on the display, or earlier on the full pipe.
+        silent.connected.wait(timeout=2)
+        time.sleep(0.5)
+        hung = process.poll() is None
+        process.send_signal(signal.SIGTERM)
+        try:
+            status = process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+            status = None
+        report(hung and status == -signal.SIGTERM,
+               "a hung start with standard error a full pipe ends on one SIGTERM",
+               "%s, then %s" % ("hung" if hung else "not hung",
+                                "still running" if status is None else "status %d" % status))
+    finally:
+        if write_end is not None:
+            os.close(write_end)
+        os.close(read_end)
+        shutil.rmtree(runtime)
+        silent.close()
+
+
 def crash_before_window():
     """A start that dies before its window says why: the C++ run-time's words
     reach standard error."""
@@ -172,6 +272,7 @@ def main():
     broken_plugin_library()
     read_only_tmp()
     closed_stderr()
+    hung_start_ended_by_sigterm()
     if os.environ.get("DISPLAY"):
         crash_before_window()
         window_with_closed_stderr("pipe")
