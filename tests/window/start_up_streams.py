@@ -213,9 +213,21 @@ def hung_start_ended_by_sigterm():
         silent.close()
 
 
+def built_with_address_sanitizer(program):
+    """Whether `program` links AddressSanitizer's run-time library."""
+    with open(program, "rb") as binary:
+        return b"libasan.so" in binary.read()
+
+
 def crash_before_window():
     """A start that dies before its window says why: the C++ run-time's words
     reach standard error."""
+    if built_with_address_sanitizer(PROGRAM):
+        # ASan reserves terabytes of shadow memory at start, past any small
+        # limit on the address space: the program would die before main.
+        print("skip a crash before the window: AddressSanitizer cannot start under a limit "
+              "on the address space")
+        return
     def limit_memory():
         resource.setrlimit(resource.RLIMIT_AS, (400_000_000, 400_000_000))
     result = run([PROGRAM, "-stylesheet", "/dev/zero"],
