@@ -44,10 +44,12 @@ case "$entry" in
 esac
 
 # The installed program opens its window with its title.
+# Its own window: other tests may show windows of the same title meanwhile.
 wine "C:\\Program Files\\dentaku\\dentaku.exe" >/dev/null 2>&1 &
+program=$!
 title="電卓（Tavelo）2006"
 tries=0
-until xdotool search --name "^$title\$" >/dev/null 2>&1 || [ "$tries" -ge 60 ]; do
+until xdotool search --pid "$program" --name "^$title\$" >/dev/null 2>&1 || [ "$tries" -ge 60 ]; do
   tries=$((tries + 1))
   sleep 1
 done
