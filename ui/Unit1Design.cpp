@@ -13,6 +13,7 @@
 
 #include "ui/ButtonKeys.h"
 #include "ui/CalculatorFont.h"
+#include "ui/CaptionRoomStyle.h"
 #include "ui/FocusByPlace.h"
 #include "ui/Unit1.h"
 #include "ui/WindowGeometry.h"
@@ -133,11 +134,12 @@ const ControlDesign kControls[] = {
         "エラー表示：不明なエラー（クリックでリセット）"),
 };
 
-QPushButton* CreateKey(Control control, QWidget* client, ButtonKeys* keys) {
+QPushButton* CreateKey(Control control, QWidget* client, ButtonKeys* keys, QStyle* style) {
   const std::string_view caption = dentaku::ControlCaption(control);
   auto* button = new QPushButton(
       QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), client);
   keys->Watch(button);
+  button->setStyle(style);
   // No key is a default button: Enter must not press a key the user did not
   // focus.
   button->setAutoDefault(false);
@@ -160,10 +162,12 @@ QLineEdit* CreateField(QWidget* client) {
 void TForm1::CreateControls(QWidget* client) {
   client->setFont(CalculatorFont(dentaku::ui::kCalculatorFontPixels));
   auto* keys = new ButtonKeys(this);
+  auto* captionStyle = new CaptionRoomStyle;
+  captionStyle->setParent(this);
   for (const ControlDesign& design : kControls) {
     QWidget* widget = nullptr;
     if (design.button != nullptr) {
-      QPushButton* button = CreateKey(design.control, client, keys);
+      QPushButton* button = CreateKey(design.control, client, keys, captionStyle);
       this->*design.button = button;
       connect(button, &QPushButton::clicked, this, design.click);
       const std::string_view name = dentaku::ControlName(design.control);
