@@ -73,6 +73,8 @@ TEST(ReplayProcess, AnswersEachLineAtOnceAndExitsCleanly) {
     EXPECT_EQ(usage.rfind("usage: dentaku-replay", 0), 0u) << usage;
     EXPECT_TRUE(Contains(usage, "\"dentaku\"")) << usage;
     EXPECT_TRUE(Contains(usage, "A line ends at LF or at CR LF")) << usage;
+    EXPECT_TRUE(Contains(usage, "\n  reset ")) << usage;
+    EXPECT_TRUE(Contains(usage, R"({"reset":true})")) << usage;
     EXPECT_EQ(help.ExitStatus(), 0);
   }
   for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--bogus"},

@@ -143,6 +143,12 @@ TEST(ReplaySession, AnswersUnknownRequestsAndGoesOn) {
            "product 0x1p+0",
            "product 1 2",
            "Value 1",
+           // Only the line "reset" itself starts afresh.
+           "reset ",
+           " reset",
+           "reset now",
+           "resetx",
+           "Reset",
        }) {
     EXPECT_EQ(session.Respond(line),
               std::string(R"({"error":"unknown request","line":")") + line + "\"}")

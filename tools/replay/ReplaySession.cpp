@@ -65,12 +65,21 @@ std::string UnknownRequest(std::string_view line) {
 
 }  // namespace
 
-// A session writes "." as its decimal mark until a "mark" request.
-ReplaySession::ReplaySession() : calculator_(window_, kReplayProgramPath, NumberTexts('.')) {}
+ReplaySession::ReplaySession() { StartRun(); }
+
+// A new calculator rather than keys that clear: no key resets Operand or the
+// registers. Every run writes "." as its decimal mark until a "mark" request.
+void ReplaySession::StartRun() {
+  calculator_.emplace(window_, kReplayProgramPath, NumberTexts('.'));
+}
 
 std::string ReplaySession::Respond(std::string_view line) {
   const std::size_t space = line.find(' ');
   if (space == std::string_view::npos) {
+    if (line == "reset") {
+      StartRun();
+      return JsonObject().Bool("reset", true).Done();
+    }
     if (const auto control = ControlFromName(line)) return ClickResponse(*control);
     return UnknownRequest(line);
   }
@@ -80,8 +89,8 @@ std::string ReplaySession::Respond(std::string_view line) {
 
 std::string ReplaySession::ClickResponse(Control control) {
   window_.boxes.clear();
-  calculator_.Click(control);
-  const CalcState& s = calculator_.State();
+  calculator_->Click(control);
+  const CalcState& s = calculator_->State();
 
   std::string memory = "[";
   for (const std::string& text : s.EditMem) {
@@ -121,11 +130,11 @@ std::string ReplaySession::ClickResponse(Control control) {
 // The response to a conversion request, or the empty string when the line is
 // no such request.
 std::string ReplaySession::ConversionResponse(std::string_view verb, std::string_view argument) {
-  const NumberTexts& texts = calculator_.Texts();
+  const NumberTexts& texts = calculator_->Texts();
   try {
     if (verb == "mark") {
-      calculator_.SetDecimalMark(argument);
-      return JsonObject().String("mark", std::string(1, calculator_.Texts().Mark())).Done();
+      calculator_->SetDecimalMark(argument);
+      return JsonObject().String("mark", std::string(1, calculator_->Texts().Mark())).Done();
     }
     if (verb == "general") {
       const auto x = ParseHexFloat(argument);

@@ -1,7 +1,9 @@
 #pragma once
-// One run of the calculator driven by text requests instead of clicks: each
+// Runs of the calculator driven by text requests instead of clicks: each
 // request line gives exactly one JSON response line. Every message box is
 // answered OK at once and reported in the response of the click that showed it.
+// A session starts with one run; "reset" starts another in its place.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +34,13 @@ class ReplaySession {
     void CloseMainWindow() override {}
   };
 
+  // A run starts as the program does; a "mark" request lasts until the next.
+  void StartRun();
   std::string ClickResponse(Control control);
   std::string ConversionResponse(std::string_view verb, std::string_view argument);
 
   Window window_;
-  Calculator calculator_;  // after window_, which it refers to
+  std::optional<Calculator> calculator_;  // after window_, which it refers to
 };
 
 }  // namespace dentaku::replay
