@@ -32,6 +32,15 @@ QT_DEBUG_PLUGINS=1 | | QT_LOGGING_RULES=qt.qpa.*=false |"
 failures=0
 newline='
 '
+# A build whose Qt has no Wayland plugin (a cross build's target may lack
+# it) cannot be asked for Wayland: those cases would test another path.
+probe=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such-platform "$@" 2>&1 >/dev/null |
+        tail -n 1)
+case "$probe" in
+  *"$installed"*wayland*) ;;
+  *) echo "skip the Wayland cases: no Wayland plugin among the installed:${probe#*"$installed"}"
+     cases=$(printf '%s\n' "$cases" | grep -v wayland) ;;
+esac
 set -f  # a logging rule holds a '*'
 IFS_SAVED=$IFS
 IFS=$newline
