@@ -3,10 +3,11 @@
 # install puts the program under Program Files with its shortcut 電卓 and an
 # entry under Installed apps; the installed program opens its window; a newer
 # version replaces it; the uninstall leaves nothing behind.
-# usage: windows-install.sh MSI STAGE-FOLDER VERSION   (DISPLAY set; wine, xdotool)
+# usage: windows-install.sh MSI STAGE-FOLDER VERSION START-PROBE   (DISPLAY set; wine)
 msi=$1
 stage=$2
 version=$3
+probe=$4
 failures=0
 ok() { echo "ok   $*"; }
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }
@@ -43,22 +44,17 @@ case "$entry" in
   *) fail "no publisher: $entry" ;;
 esac
 
-# The installed program opens its window with its title.
-# Its own window: other tests may show windows of the same title meanwhile.
-wine "C:\\Program Files\\dentaku\\dentaku.exe" >/dev/null 2>&1 &
-program=$!
+# The installed program opens its window with its title, on the screen,
+# and ends with status 0 when the window is closed. The probe closes that
+# one window, as a user does, and reads the status. With taskkill, which
+# asks every window of the process, the run at times never ended.
 title="電卓（Tavelo）2006"
-tries=0
-until xdotool search --pid "$program" --name "^$title\$" >/dev/null 2>&1 || [ "$tries" -ge 60 ]; do
-  tries=$((tries + 1))
-  sleep 1
-done
-if [ "$tries" -lt 60 ]; then
-  ok "the installed program shows \"$title\""
+if wine "$probe" placed "C:\\Program Files\\dentaku\\dentaku.exe" >"$work/probe.txt" 2>&1 &&
+   grep -qF "window \"$title\"" "$work/probe.txt"; then
+  ok "the installed program shows \"$title\" and ends when it is closed"
 else
-  fail "no window \"$title\" from the installed program"
+  fail "the installed program: $(cat "$work/probe.txt")"
 fi
-wine taskkill /im dentaku.exe >/dev/null 2>&1
 wineserver --wait
 
 # A newer version of the same upgrade code replaces this one.
