@@ -244,19 +244,33 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
-int Box(const std::wstring& expected, const std::wstring& command) {
+struct Awaited {
+  HWND window = nullptr;
+  std::wstring failure;
+};
+
+// Starts the program as from Explorer and waits for its first visible
+// window, or only a box; no window, and why, when none comes.
+Awaited StartAndAwait(Child& child, const std::wstring& command, bool boxOnly) {
   FreeConsole();
   HoldNoStandardHandles();
-  Child child;
-  if (!Start(child, command, nullptr)) return Fail(L"cannot start " + command);
-  HWND box = nullptr;
-  for (DWORD waited = 0; box == nullptr; waited += 50) {
+  if (!Start(child, command, nullptr)) return {nullptr, L"cannot start " + command};
+  const std::wstring what = boxOnly ? L"box" : L"window";
+  for (DWORD waited = 0;; waited += 50) {
     if (const std::optional<DWORD> status = WaitForEnd(child, 50)) {
-      return Fail(L"the program ended with status " + std::to_wstring(*status) + L" and no box");
+      return {nullptr,
+              L"the program ended with status " + std::to_wstring(*status) + L" and no " + what};
     }
-    if (waited >= kPatienceMs) return Fail(L"no box opened");
-    box = WindowOf(child.info.dwProcessId, true);
+    if (waited >= kPatienceMs) return {nullptr, L"no " + what + L" showed"};
+    if (HWND found = WindowOf(child.info.dwProcessId, boxOnly)) return {found, {}};
   }
+}
+
+int Box(const std::wstring& expected, const std::wstring& command) {
+  Child child;
+  const Awaited awaited = StartAndAwait(child, command, true);
+  if (awaited.window == nullptr) return Fail(awaited.failure);
+  HWND box = awaited.window;
   // The text of a message box is its static control -1.
   const std::wstring title = TextOf(box);
   HWND label = GetDlgItem(box, 0xFFFF);
@@ -278,18 +292,10 @@ std::wstring Describe(const RECT& rect) {
 }
 
 int Placed(const std::wstring& command) {
-  FreeConsole();
-  HoldNoStandardHandles();
   Child child;
-  if (!Start(child, command, nullptr)) return Fail(L"cannot start " + command);
-  HWND window = nullptr;
-  for (DWORD waited = 0; window == nullptr; waited += 50) {
-    if (const std::optional<DWORD> status = WaitForEnd(child, 50)) {
-      return Fail(L"the program ended with status " + std::to_wstring(*status) + L" and no window");
-    }
-    if (waited >= kPatienceMs) return Fail(L"no window showed");
-    window = WindowOf(child.info.dwProcessId, false);
-  }
+  const Awaited awaited = StartAndAwait(child, command, false);
+  if (awaited.window == nullptr) return Fail(awaited.failure);
+  HWND window = awaited.window;
   RECT rect{};
   GetWindowRect(window, &rect);
   MONITORINFO monitor{};
