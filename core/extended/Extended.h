@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "core/extended/ExtendedParts.h"
 #include "core/extended/PortableExtended.h"
@@ -36,12 +37,37 @@ static_assert(sizeof(X87Bytes) == sizeof(long double));
 constexpr long double X87FromBits(std::uint16_t signExponent, std::uint64_t significand) {
   return std::bit_cast<long double>(X87Bytes{significand, signExponent, {}});
 }
+
+// The 10 bytes of the value, stored by the x87 and read back as the 8 and 2
+// bytes they are. Copied as a whole long double, they are read with wider
+// loads than the 10-byte store, which the processor cannot forward from the
+// store: each waits until the store has reached the cache.
+struct X87Parts {
+  std::uint64_t significand;
+  std::uint16_t signExponent;
+};
+
+constexpr X87Parts X87PartsOf(long double x) {
+  if (std::is_constant_evaluated()) {
+    const X87Bytes bytes = std::bit_cast<X87Bytes>(x);
+    return {bytes.significand, bytes.signExponent};
+  }
+  X87Parts parts;
+  asm("fstpt %0" : "=m"(parts) : "t"(x) : "st");
+  return parts;
+}
 #endif
 
 }  // namespace dentaku
 
 namespace dentaku {
 inline namespace DENTAKU_VARIANT {
+
+// The two fields of an extended value's layout, read together.
+struct ExtendedBits {
+  std::uint64_t significand;  // with the explicit integer bit
+  std::uint16_t signExponent;
+};
 
 #if DENTAKU_EXTENDED_IS_PORTABLE
 using Extended = PortableExtended;
@@ -51,6 +77,7 @@ constexpr Extended ExtendedFromBits(std::uint16_t signExponent, std::uint64_t si
 }
 constexpr std::uint16_t SignExponentOf(Extended x) { return x.SignExponent(); }
 constexpr std::uint64_t SignificandOf(Extended x) { return x.Significand(); }
+constexpr ExtendedBits BitsOf(Extended x) { return {x.Significand(), x.SignExponent()}; }
 inline Extended ExtendedFromUint64(std::uint64_t v) { return PortableExtended::FromUint64(v); }
 #else
 using Extended = long double;
@@ -58,10 +85,12 @@ using Extended = long double;
 constexpr Extended ExtendedFromBits(std::uint16_t signExponent, std::uint64_t significand) {
   return X87FromBits(signExponent, significand);
 }
-constexpr std::uint16_t SignExponentOf(Extended x) {
-  return std::bit_cast<X87Bytes>(x).signExponent;
+constexpr std::uint16_t SignExponentOf(Extended x) { return X87PartsOf(x).signExponent; }
+constexpr std::uint64_t SignificandOf(Extended x) { return X87PartsOf(x).significand; }
+constexpr ExtendedBits BitsOf(Extended x) {
+  const X87Parts parts = X87PartsOf(x);
+  return {parts.significand, parts.signExponent};
 }
-constexpr std::uint64_t SignificandOf(Extended x) { return std::bit_cast<X87Bytes>(x).significand; }
 inline Extended ExtendedFromUint64(std::uint64_t v) { return static_cast<long double>(v); }
 #endif
 

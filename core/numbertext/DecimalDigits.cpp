@@ -37,21 +37,13 @@ constexpr std::uint64_t kPowersOfTen[] = {
 constexpr std::uint64_t kLowest18Digits = kPowersOfTen[kMaxSignificantDigits - 1];
 constexpr std::uint64_t kAbove18Digits = kPowersOfTen[kMaxSignificantDigits];
 
-// The 80-bit layout: 64-bit significand with explicit integer bit, and the
-// 15-bit biased exponent.
-struct ExtendedBits {
-  std::uint64_t significand;
-  int biasedExponent;
-};
-
-ExtendedBits BitsOf(Extended x) {
-  return {SignificandOf(x), SignExponentOf(x) & kExtendedMaxExponent};
-}
+int BiasedExponent(ExtendedBits bits) { return bits.signExponent & kExtendedMaxExponent; }
 
 // e with 2^e <= |x| < 2^(e+1), for a finite nonzero x (denormals included).
 int BinaryExponent(Extended x) {
   const ExtendedBits bits = BitsOf(x);
-  if (bits.biasedExponent != 0) return bits.biasedExponent - kExtendedBias;
+  const int biased = BiasedExponent(bits);
+  if (biased != 0) return biased - kExtendedBias;
   return 63 - std::countl_zero(bits.significand) - (kExtendedBias - 1 + 63);
 }
 
@@ -59,7 +51,7 @@ int BinaryExponent(Extended x) {
 // even, read straight from its significand.
 std::uint64_t RoundToInteger(Extended v) {
   const ExtendedBits bits = BitsOf(v);
-  const int shift = 63 - (bits.biasedExponent - kExtendedBias);
+  const int shift = 63 - (BiasedExponent(bits) - kExtendedBias);
   if (shift <= 0) return bits.significand;
   return wide::ShiftRightRoundEven({bits.significand, 0}, static_cast<unsigned>(shift));
 }
