@@ -13,6 +13,7 @@
 #include "core/extended/ExtendedParts.h"
 #include "core/extended/PortableExtended.h"
 #include "core/extended/Variant.h"
+#include "core/extended/WideInteger.h"
 
 namespace dentaku {
 
@@ -56,6 +57,16 @@ constexpr X87Parts X87PartsOf(long double x) {
   asm("fstpt %0" : "=m"(parts) : "t"(x) : "st");
   return parts;
 }
+
+// x rounded to an integer by the x87 itself, as the control word in force
+// rounds: to nearest, ties to even, under the program's (InitFloatEnv).
+// Exact for |x| < 2^63; beyond, the instruction gives the integer
+// indefinite (INT64_MIN).
+inline std::int64_t X87RoundToInt64(long double x) {
+  std::int64_t integer;
+  asm("fistpll %0" : "=m"(integer) : "t"(x) : "st");
+  return integer;
+}
 #endif
 
 }  // namespace dentaku
@@ -69,6 +80,15 @@ struct ExtendedBits {
   std::uint16_t signExponent;
 };
 
+// A value 0 <= v < 2^64, given by its bits, rounded to an integer, to
+// nearest, ties to even, from its significand alone.
+constexpr std::uint64_t RoundBitsToUint64(ExtendedBits bits) {
+  const int biased = bits.signExponent & PortableExtended::kMaxExponent;
+  const int shift = 63 - (biased - PortableExtended::kBias);
+  if (shift <= 0) return bits.significand;
+  return wide::ShiftRightRoundEven({bits.significand, 0}, static_cast<unsigned>(shift));
+}
+
 #if DENTAKU_EXTENDED_IS_PORTABLE
 using Extended = PortableExtended;
 
@@ -79,6 +99,9 @@ constexpr std::uint16_t SignExponentOf(Extended x) { return x.SignExponent(); }
 constexpr std::uint64_t SignificandOf(Extended x) { return x.Significand(); }
 constexpr ExtendedBits BitsOf(Extended x) { return {x.Significand(), x.SignExponent()}; }
 inline Extended ExtendedFromUint64(std::uint64_t v) { return PortableExtended::FromUint64(v); }
+// v rounded to an integer, to nearest, ties to even. Precondition:
+// 0 <= v < 2^64.
+inline std::uint64_t RoundToUint64(Extended v) { return RoundBitsToUint64(BitsOf(v)); }
 #else
 using Extended = long double;
 
@@ -92,6 +115,13 @@ constexpr ExtendedBits BitsOf(Extended x) {
   return {parts.significand, parts.signExponent};
 }
 inline Extended ExtendedFromUint64(std::uint64_t v) { return static_cast<long double>(v); }
+inline std::uint64_t RoundToUint64(Extended v) {
+  // The x87 rounds to signed integers only, and a value up to INT64_MAX
+  // cannot round beyond it. Above, the software's rounding takes over.
+  constexpr long double kLargestSigned = static_cast<long double>(INT64_MAX);
+  if (v <= kLargestSigned) return static_cast<std::uint64_t>(X87RoundToInt64(v));
+  return RoundBitsToUint64(BitsOf(v));
+}
 #endif
 
 // The biased exponent of 1 and the largest one, which marks infinities and NaNs.

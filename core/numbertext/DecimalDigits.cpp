@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/extended/WideInteger.h"
 #include "core/numbertext/PowerOfTen.h"
 
 namespace dentaku {
@@ -47,15 +46,6 @@ int BinaryExponent(Extended x) {
   return 63 - std::countl_zero(bits.significand) - (kExtendedBias - 1 + 63);
 }
 
-// A nonnegative value below 2^64 rounded to an integer, to nearest, ties to
-// even, read straight from its significand.
-std::uint64_t RoundToInteger(Extended v) {
-  const ExtendedBits bits = BitsOf(v);
-  const int shift = 63 - (BiasedExponent(bits) - kExtendedBias);
-  if (shift <= 0) return bits.significand;
-  return wide::ShiftRightRoundEven({bits.significand, 0}, static_cast<unsigned>(shift));
-}
-
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -95,12 +85,12 @@ DecimalRecord DecimalDigits(Extended x, int maxDigits, int maxDecimals) {
   int exponent = ((BinaryExponent(magnitude) * 19728) >> 16) + 1;
   std::uint64_t scaled;
   for (;;) {
-    scaled = RoundToInteger(ScaleByPowerOfTen(magnitude, kMaxSignificantDigits - exponent));
+    scaled = RoundToUint64(ScaleByPowerOfTen(magnitude, kMaxSignificantDigits - exponent));
     if (scaled >= kLowest18Digits) break;
     --exponent;
   }
   while (scaled >= kAbove18Digits) {
-    scaled = RoundToInteger(ExtendedFromUint64(scaled) / ExtendedFromUint64(10));
+    scaled = RoundToUint64(ExtendedFromUint64(scaled) / ExtendedFromUint64(10));
     ++exponent;
   }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace dentaku {
@@ -55,6 +56,38 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"FarTooSmallForDecimals", 1e-20, 18, 12, "", 0, false},
         RecordCase{"NegativeZero", -0.0, 15, kAll, "", 0, false}),
     [](const ::testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
+
+// The rounding of the scaled value to its 18 digits, which each format does
+// its own way: on the x87 by its signed conversion up to INT64_MAX, beyond by
+// the significand.
+TEST(RoundToUint64, RoundsToNearestEvenUpTo2To64) {
+  constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+  struct Case {
+    const char* name;
+    std::uint16_t signExponent;
+    std::uint64_t significand;
+    std::uint64_t rounded;
+  };
+  const Case cases[] = {
+      {"Zero", 0, 0, 0},
+      {"SmallestDenormal", 0, 1, 0},
+      {"Half", kExtendedBias - 1, kTop, 0},
+      {"OneAndAHalf", kExtendedBias, kTop | kTop >> 1, 2},
+      {"TwoAndAHalf", kExtendedBias + 1, kTop | kTop >> 2, 2},
+      {"JustAboveTwoAndAHalf", kExtendedBias + 1, kTop | kTop >> 2 | 1, 3},
+      {"TenTo18", kExtendedBias + 59, 0xDE0B6B3A76400000ULL, 1'000'000'000'000'000'000ULL},
+      // 2^63 - 1.5 and 2^63 - 1: the signed range's end.
+      {"BelowInt64MaxTie", kExtendedBias + 62, ~std::uint64_t{0} - 2, kTop - 2},
+      {"Int64Max", kExtendedBias + 62, ~std::uint64_t{0} - 1, kTop - 1},
+      // 2^63 - 0.5 rounds up out of the signed range.
+      {"TieUpTo2To63", kExtendedBias + 62, ~std::uint64_t{0}, kTop},
+      {"TwoTo63", kExtendedBias + 63, kTop, kTop},
+      {"Largest", kExtendedBias + 63, ~std::uint64_t{0}, ~std::uint64_t{0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RoundToUint64(ExtendedFromBits(c.signExponent, c.significand)), c.rounded) << c.name;
+  }
+}
 
 TEST(DecimalDigits, SpecialValues) {
   const Extended inf = kExtendedInfinity;
