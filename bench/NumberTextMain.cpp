@@ -47,7 +47,7 @@ const std::vector<double>& Doubles() {
 const std::vector<std::string>& Texts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> all;
-    for (const double x : Doubles()) all.push_back(NumberTexts('.').GeneralText(x));
+    for (const double x : Doubles()) all.push_back(NumberTexts('.').GeneralText(x).str());
     return all;
   }();
   return texts;

@@ -13,7 +13,7 @@ std::string_view Digits(const DecimalRecord& record, int from, int to) {
 }
 
 // "E", then "-" for a negative power, then the power without leading zeros.
-void WriteExponent(int power, NumberTextBuffer& out) {
+void WriteExponent(int power, NumberText& out) {
   out.Put('E');
   unsigned magnitude = static_cast<unsigned>(power);
   if (power < 0) {
@@ -31,7 +31,7 @@ void WriteExponent(int power, NumberTextBuffer& out) {
 
 }  // namespace
 
-void WriteFixedForm(const DecimalRecord& record, char mark, NumberTextBuffer& out) {
+void WriteFixedForm(const DecimalRecord& record, char mark, NumberText& out) {
   assert(record.special == DecimalRecord::Special::None && record.digitCount > 0);
   const int count = record.digitCount;
   const int exponent = record.exponent;
@@ -51,7 +51,7 @@ void WriteFixedForm(const DecimalRecord& record, char mark, NumberTextBuffer& ou
   }
 }
 
-void WriteGeneralForm(const DecimalRecord& record, char mark, NumberTextBuffer& out) {
+void WriteGeneralForm(const DecimalRecord& record, char mark, NumberText& out) {
   if (record.special == DecimalRecord::Special::NaN) return out.Put("NAN");
   if (record.special == DecimalRecord::Special::Infinity) {
     return out.Put(record.negative ? "-INF" : "INF");

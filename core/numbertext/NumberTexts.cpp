@@ -21,14 +21,14 @@ constexpr int kPatternDecimals = 12;
 
 NumberTexts::NumberTexts(char mark) : mark_(mark) { assert(CanSeparateDigits(mark)); }
 
-std::string NumberTexts::GeneralText(double x) const {
-  NumberTextBuffer text;
+NumberText NumberTexts::GeneralText(double x) const {
+  NumberText text;
   WriteGeneralForm(DecimalDigits(x, kGeneralDigits, kUnlimitedDecimals), mark_, text);
-  return text.str();
+  return text;
 }
 
-std::string NumberTexts::PatternText(Extended x) const {
-  NumberTextBuffer text;
+NumberText NumberTexts::PatternText(Extended x) const {
+  NumberText text;
   const DecimalRecord record = DecimalDigits(x, kMaxSignificantDigits, kPatternDecimals);
   if (record.special != DecimalRecord::Special::None || record.exponent > kMaxSignificantDigits) {
     WriteGeneralForm(DecimalDigits(x, kGeneralDigits, kUnlimitedDecimals), mark_, text);
@@ -37,14 +37,14 @@ std::string NumberTexts::PatternText(Extended x) const {
   } else {
     WriteFixedForm(record, mark_, text);
   }
-  return text.str();
+  return text;
 }
 
 // Reads the text as TextValue does, but any text that cannot be read as a
 // double, also one beyond the double range, is refused as the variant
 // conversion refuses it. The product is written in the general form, which
 // TextValue reads back.
-std::string NumberTexts::TextProduct(std::string_view text, double y) const {
+NumberText NumberTexts::TextProduct(std::string_view text, double y) const {
   double value;
   try {
     value = TextValue(text);

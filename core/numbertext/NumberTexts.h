@@ -9,6 +9,7 @@
 #include "core/extended/Extended.h"
 #include "core/extended/Variant.h"
 #include "core/numbertext/DecimalMark.h"
+#include "core/numbertext/NumberText.h"
 
 namespace dentaku {
 inline namespace DENTAKU_VARIANT {
@@ -27,14 +28,14 @@ class NumberTexts {
   // A double as the general number text: at most 15 significant digits; the
   // exponent form outside 0.0001 to 10^15 ("1E15", "1.5E-7"); "INF", "-INF",
   // "NAN". Never fails.
-  std::string GeneralText(double x) const;
+  NumberText GeneralText(double x) const;
 
   // An extended value as the text of the pattern "0.############": at least
   // one digit before the mark, up to 12 decimals and 18 significant digits, no
   // grouping, no exponent, never "-0"; 10^18 and beyond and the special
   // values in the general form. Never fails, also beyond the double range
   // ("2E308").
-  std::string PatternText(Extended x) const;
+  NumberText PatternText(Extended x) const;
 
   // A number text read as a double: blanks around, an optional sign, digits
   // with at most one mark, an optional exponent. Raises EConvertError when
@@ -45,7 +46,7 @@ class NumberTexts {
   // The product of the number in `text` and y, in the general form. Raises
   // EVariantError when the text cannot be read as a double and EOverflow when
   // the product lies beyond the double range.
-  std::string TextProduct(std::string_view text, double y) const;
+  NumberText TextProduct(std::string_view text, double y) const;
 
  private:
   char mark_;

@@ -106,11 +106,11 @@ std::string TextOrError(Conversion convert) {
 }
 
 std::string GeneralTextOf(double x, char mark) {
-  return TextOrError([&] { return NumberTexts(mark).GeneralText(x); });
+  return TextOrError([&] { return NumberTexts(mark).GeneralText(x).str(); });
 }
 
 std::string PatternTextOf(Pattern x, char mark) {
-  return TextOrError([&] { return NumberTexts(mark).PatternText(ValueOf(x)); });
+  return TextOrError([&] { return NumberTexts(mark).PatternText(ValueOf(x)).str(); });
 }
 
 std::string TextValueOf(std::string_view text, char mark) {
@@ -118,7 +118,7 @@ std::string TextValueOf(std::string_view text, char mark) {
 }
 
 std::string TextProductOf(std::string_view text, double y, char mark) {
-  return TextOrError([&] { return NumberTexts(mark).TextProduct(text, y); });
+  return TextOrError([&] { return NumberTexts(mark).TextProduct(text, y).str(); });
 }
 
 class RecordingWindow : public WindowOps {

@@ -53,7 +53,8 @@ void CheckSpecial(Extended x, const std::string& text, const char* name) {
 }
 
 void CheckGeneralText(double x, char mark) {
-  const std::string text = Convert("GeneralText", [&] { return NumberTexts(mark).GeneralText(x); });
+  const std::string text =
+      Convert("GeneralText", [&] { return NumberTexts(mark).GeneralText(x).str(); });
   if (!IsNumberText(text, mark)) Fail("GeneralText wrote no number text", Describe(x, text));
   CheckSpecial(x, text, "GeneralText");
   if (!std::isfinite(x)) return;
@@ -69,7 +70,8 @@ void CheckGeneralText(double x, char mark) {
 }
 
 void CheckPatternText(Extended x, bool canonical, char mark) {
-  const std::string text = Convert("PatternText", [&] { return NumberTexts(mark).PatternText(x); });
+  const std::string text =
+      Convert("PatternText", [&] { return NumberTexts(mark).PatternText(x).str(); });
   if (!IsNumberText(text, mark)) Fail("PatternText wrote no number text", Describe(x, text));
   if (!canonical) return;
   CheckSpecial(x, text, "PatternText");

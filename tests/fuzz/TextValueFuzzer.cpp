@@ -131,7 +131,7 @@ bool Adjacent(double value, double expected) {
 }
 
 void CheckGeneralReadBack(double value, char mark) {
-  const std::string text = NumberTexts(mark).GeneralText(value);
+  const std::string text = NumberTexts(mark).GeneralText(value).str();
   if (!IsNumberText(text, mark)) Fail("GeneralText wrote no number text", Quoted(text));
   try {
     if (!Within15Digits(NumberTexts(mark).TextValue(text), value)) {
@@ -182,7 +182,7 @@ void CheckTextProduct(std::string_view text, double y, std::optional<double> val
   const Extended product = plain ? Extended{*value} * y : Extended{};
   const double narrowed = static_cast<double>(product);
   try {
-    const std::string result = NumberTexts(mark).TextProduct(text, y);
+    const std::string result = NumberTexts(mark).TextProduct(text, y).str();
     if (!std::isfinite(y)) return;
     // The next operator key or "=" reads the product's text with TextValue.
     try {

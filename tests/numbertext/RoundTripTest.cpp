@@ -82,7 +82,7 @@ TEST(RoundTrip, EighteenDigitsAreTheCorrectOnesWithinOneUnit) {
 // again gives the same text.
 TEST(RoundTrip, GeneralTextIsReadBackWithin15Digits) {
   for (const double x : RandomDoubles()) {
-    const std::string text = kDot.GeneralText(x);
+    const std::string text = kDot.GeneralText(x).str();
     double y;
     try {
       y = kDot.TextValue(text);

@@ -1,11 +1,12 @@
 #pragma once
-// The fixed-size buffer that the number-text writers fill: every text they
-// write has a known longest form, so no writer needs the heap or a size
-// passed beside a raw pointer.
+// A number text in a fixed-size buffer of its own: the writers fill it and
+// the conversions return it. Every text they write has a known longest form,
+// so no text needs the heap, as a std::string does from 16 characters on.
 #include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,7 @@ inline namespace DENTAKU_VARIANT {
 // in the general form; 32 leaves room.
 inline constexpr std::size_t kNumberTextCapacity = 32;
 
-class NumberTextBuffer {
+class NumberText {
  public:
   void Put(char c) {
     assert(size_ < chars_.size());
@@ -36,6 +37,14 @@ class NumberTextBuffer {
 
   std::string_view view() const { return {chars_.data(), size_}; }
   std::string str() const { return std::string(view()); }
+  // Callers keep the text where they like: the display copies it into its
+  // own buffer.
+  operator std::string_view() const { return view(); }
+
+  friend bool operator==(const NumberText& a, std::string_view b) { return a.view() == b; }
+  friend std::ostream& operator<<(std::ostream& out, const NumberText& text) {
+    return out << text.view();
+  }
 
  private:
   std::array<char, kNumberTextCapacity> chars_;  // left uninitialised: only size_ bytes count
