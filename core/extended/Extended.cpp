@@ -1,17 +1,11 @@
 #include "core/extended/Extended.h"
 
-#include <cmath>
-
 #include "core/Errors.h"
 
 namespace dentaku {
 inline namespace DENTAKU_VARIANT {
 
-double Narrow(Extended x) {
-  const double d = static_cast<double>(x);
-  if (std::isinf(d) && IsFinite(x)) throw EOverflow();
-  return d;
-}
+void RaiseNarrowingOverflow() { throw EOverflow(); }
 
 namespace {
 

@@ -142,10 +142,18 @@ inline constexpr Extended kExtendedInfinity =
 inline constexpr Extended kExtendedQuietNaN =
     ExtendedFromBits(kExtendedMaxExponent, PortableExtended::kIndefiniteSignificand);
 
+// Raises EOverflow, out of line, for Narrow.
+[[noreturn]] void RaiseNarrowingOverflow();
+
 // Rounds an extended value to the nearest double. A finite value beyond the
 // double range raises EOverflow instead of becoming an infinity; infinities,
 // NaNs and values too small for a double (denormal or zero) pass silently.
-double Narrow(Extended x);
+// Inline: passed to a call, an x87 value is stored and loaded in full.
+inline double Narrow(Extended x) {
+  const double d = static_cast<double>(x);
+  if (std::isinf(d) && IsFinite(x)) RaiseNarrowingOverflow();
+  return d;
+}
 
 // Extended arithmetic with the faults that the calculator traps: an invalid
 // operation (EInvalidOp) and a division of a finite value by zero

@@ -12,7 +12,7 @@ inline namespace DENTAKU_VARIANT {
 
 namespace {
 
-constexpr int kSmallPowers = 32;                                // 10^0 .. 10^31
+constexpr int kSmallPowers = kSmallPowerCount;                  // 10^0 .. 10^31
 constexpr int kMiddleStep = kSmallPowers;                       // 10^(32b)
 constexpr int kMiddlePowers = 16;                               // b < 16
 constexpr int kLargeStep = kMiddleStep * kMiddlePowers;         // 10^(512c)
@@ -76,7 +76,9 @@ static_assert(SignificandOf(kSmall[27]) == 0xCECB8F27F4200F3AULL &&
 
 }  // namespace
 
-Extended ScaleByPowerOfTen(Extended v, std::int64_t k) {
+constinit const std::array<Extended, kSmallPowerCount> kSmallPowersOfTen = kSmall;
+
+Extended ScaleByLargePowerOfTen(Extended v, std::int64_t k) {
   if (k == 0) return v;
   const bool up = k > 0;
   const std::uint64_t m = up ? static_cast<std::uint64_t>(k) : 0 - static_cast<std::uint64_t>(k);
