@@ -88,10 +88,16 @@ double NumberTexts::TextValue(std::string_view text) const {
 
   // A zero mantissa is zero whatever the exponent.
   if (accumulator.IsZero()) return negative ? -0.0 : 0.0;
-  Extended value = ScaleByPowerOfTen(accumulator.Value(), exponent - decimals);
-  if (IsInf(value)) throw EConvertError(text);  // beyond the extended range
-  if (negative) value = -value;
-  return Narrow(value);
+  const Extended value = ScaleByPowerOfTen(accumulator.Value(), exponent - decimals);
+  // Narrowed as Narrow does, but the extended value is looked at only when
+  // no double holds it. The sign goes on the double: rounding to nearest
+  // is the same on both sides of zero.
+  const double magnitude = static_cast<double>(value);
+  if (std::isinf(magnitude)) {
+    if (IsInf(value)) throw EConvertError(text);  // beyond the extended range
+    RaiseNarrowingOverflow();
+  }
+  return negative ? -magnitude : magnitude;
 }
 
 }  // namespace DENTAKU_VARIANT
