@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
+#include <string_view>
 
 #include "core/Errors.h"
 #include "core/numbertext/NumberTexts.h"
+#include "core/numbertext/PowerOfTen.h"
 #include "tests/numbertext/NumberTextTables.h"
 #include "tests/numbertext/NumberTextTesting.h"
 
@@ -57,6 +60,41 @@ TEST(TextValue, ExponentIsReadUntilItReaches500) {
   EXPECT_EQ(ErrorOf([] { kDot.TextValue(".001E0500"); }), OverflowError().Reported());
   EXPECT_EQ(ErrorOf([] { kDot.TextValue(".001E05000"); }), NoNumberError(".001E05000").Reported());
   EXPECT_EQ(ErrorOf([] { kDot.TextValue("1E-50000"); }), NoNumberError("1E-50000").Reported());
+}
+
+// The value of a mantissa by the rule itself: digit by digit, each step in
+// extended, then scaled by 10^-decimals and narrowed.
+double ReadDigitByDigit(std::string_view digits, int decimals) {
+  Extended v{};
+  for (const char c : digits) {
+    v = v * ExtendedFromUint64(10) + ExtendedFromUint64(static_cast<std::uint64_t>(c - '0'));
+  }
+  return Narrow(ScaleByPowerOfTen(v, -decimals));
+}
+
+// The digits are read in runs of up to eight, and near the end of the text
+// the last eight characters are read: every length of mantissa, every place
+// of the mark and of the runs in the text, beyond 19 digits too, where the
+// integer is no longer exact.
+TEST(TextValue, ReadsDigitRunsOfEveryLengthAndPlace) {
+  std::mt19937_64 random(33);
+  std::uniform_int_distribution<int> digit(0, 9);
+  for (int length = 1; length <= 40; ++length) {
+    std::string digits;
+    for (int i = 0; i < length; ++i) digits += static_cast<char>('0' + digit(random));
+    for (int blanks = 0; blanks < 8; ++blanks) {
+      for (int before = 0; before <= length; ++before) {
+        for (const char* after : {"", " ", "E-3"}) {
+          std::string text(static_cast<std::size_t>(blanks), ' ');
+          text += digits.substr(0, static_cast<std::size_t>(before));
+          if (before < length) text += "." + digits.substr(static_cast<std::size_t>(before));
+          text += after;
+          const int decimals = length - before + (after[0] == 'E' ? 3 : 0);
+          ASSERT_EQ(kDot.TextValue(text), ReadDigitByDigit(digits, decimals)) << "'" << text << "'";
+        }
+      }
+    }
+  }
 }
 
 TEST(TextValue, ReadsTheDecimalMark) {
