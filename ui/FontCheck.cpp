@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QRawFont>
 #include <QWidget>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -126,4 +127,11 @@ QString MissingFontWarning(const QString& undrawable) {
              "keys and menu, which will show as boxes; %2\n")
       .arg(undrawable.toUcs4().size())
       .arg(JapaneseFontRemedy());
+}
+
+void WarnOfUndrawableCaptions(const QWidget& window) {
+  if (!CanCheckFonts()) return;
+  if (const QString undrawable = UndrawableCaptionChars(window); !undrawable.isEmpty()) {
+    std::fputs(MissingFontWarning(undrawable).toLocal8Bit().constData(), stderr);
+  }
 }

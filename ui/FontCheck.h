@@ -16,3 +16,7 @@ QString UndrawableCaptionChars(const QWidget& window);
 // The warning for standard error when some cannot be drawn: one line naming
 // the package to install, ending with a newline.
 QString MissingFontWarning(const QString& undrawable);
+
+// Writes that warning to standard error when some character cannot be drawn.
+// Where the platform knows no fonts it checks nothing.
+void WarnOfUndrawableCaptions(const QWidget& window);

@@ -2,7 +2,6 @@
 // floating-point environment, create the application and its main window,
 // and run the message loop.
 #include <QApplication>
-#include <cstdio>
 #include <string>
 
 #include "core/Errors.h"
@@ -10,6 +9,7 @@
 #include "ui/ApplicationSetup.h"
 #include "ui/CommandLine.h"
 #include "ui/Dialogs.h"
+#include "ui/FirstPaint.h"
 #include "ui/FontCheck.h"
 #include "ui/Platform.h"
 #include "ui/StartupGuard.h"
@@ -29,12 +29,9 @@ int main(int argc, char* argv[]) {
   try {
     TForm1 form(programPath);
     form.show();
-    // The window still opens; the line says why its captions are boxes.
-    if (CanCheckFonts()) {
-      if (const QString undrawable = UndrawableCaptionChars(form); !undrawable.isEmpty()) {
-        std::fputs(MissingFontWarning(undrawable).toLocal8Bit().constData(), stderr);
-      }
-    }
+    // Once the window is on the screen, so that it opens no later for the
+    // check. It opens all the same; the line says why its captions are boxes.
+    AfterFirstPaint(form, [&form] { WarnOfUndrawableCaptions(form); });
     return QApplication::exec();
   } catch (const dentaku::Exception& error) {
     // An error of the calculator escaped the making of the window.

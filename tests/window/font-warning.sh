@@ -55,8 +55,9 @@ if [ "$lines" -ne 1 ]; then
 fi
 echo "ok: $(grep "^dentaku:" "$work/err")"
 
-# The minimal platform: once the window is shown (Qt's note that the plugin
-# cannot size it comes with the show), the check would have spoken at once.
+# The minimal platform: the window is shown (Qt's note that the plugin cannot
+# size it comes with the show) and painted, and the check, which runs right
+# after the first paint, would have spoken within the second that follows.
 XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=minimal LC_ALL=C.UTF-8 \
   "$@" >"$work/out" 2>"$work/err" &
 pid=$!
