@@ -27,50 +27,50 @@ bool SameButSize(const QFont& a, const QFont& b) {
   return sized == a;
 }
 
-// The face that Qt chose for a font, alone, without the fonts merged in to
-// draw what it lacks.
-struct Face {
-  QFont font;
-  QRawFont alone;
-  // An outline face holds the same characters at every size.
-  bool scalable = false;
-};
-
-// What one of the window's fonts can draw. Its face is asked first: it
-// draws nearly every caption, and asking it looks at no other font. Only
-// what the face lacks goes to the font with its fallbacks, whose first
+// What the window's fonts can draw. A font's own face is asked first: it
+// draws nearly every caption, and asking it looks at no other font. What it
+// lacks, another face of the window may have: the merged font's fallbacks
+// are every installed family, loaded whatever their script, so it would find
+// that face too. Only what no face has goes to the merged font, whose first
 // question for each script sorts every installed font.
-class FontReach {
+class CaptionFonts {
  public:
-  FontReach(const QFont& font, const QRawFont& face) : font_(font), face_(face), merged_(font) {}
-
-  const QFont& Font() const { return font_; }
-
-  bool CanDraw(char32_t ch) const {
-    // The merged font asks its face first too, so a yes of the face is its yes.
-    return (face_.isValid() && face_.supportsCharacter(ch)) || merged_.inFontUcs4(ch);
-  }
-
- private:
-  QFont font_;
-  QRawFont face_;
-  QFontMetrics merged_;
-};
-
-// The window's fonts, each with its FontReach. A font's family list is
-// resolved to its face once: the overlays' fonts differ from the keys' only
-// in size, and looked up again at theirs, a missing first family of the
-// list would set off a search through the fallbacks.
-class FontReaches {
- public:
-  const FontReach& For(const QFont& font) {
-    for (const auto& reach : reaches_) {
-      if (reach->Font() == font) return *reach;
+  bool CanDraw(const QFont& font, char32_t ch) {
+    const Font& asked = For(font);
+    if (asked.face.isValid() && asked.face.supportsCharacter(ch)) return true;
+    for (const Face& face : faces_) {
+      if (face.alone.isValid() && face.alone.supportsCharacter(ch)) return true;
     }
-    return *reaches_.emplace_back(std::make_unique<FontReach>(font, FaceOf(font)));
+    return asked.merged.inFontUcs4(ch);
   }
 
  private:
+  struct Font {
+    QFont font;
+    QRawFont face;
+    QFontMetrics merged;
+  };
+  // The face that Qt chose for a font, alone, without the fonts merged in
+  // to draw what it lacks.
+  struct Face {
+    QFont font;
+    QRawFont alone;
+    // An outline face holds the same characters at every size.
+    bool scalable = false;
+  };
+
+  const Font& For(const QFont& font) {
+    for (const auto& known : fonts_) {
+      if (known->font == font) return *known;
+    }
+    return *fonts_.emplace_back(
+        std::make_unique<Font>(Font{font, FaceOf(font), QFontMetrics(font)}));
+  }
+
+  // A font's family list is resolved to its face once: the overlays' fonts
+  // differ from the keys' only in size, and looked up again at theirs, a
+  // missing first family of the list would set off a search through the
+  // fallbacks.
   QRawFont FaceOf(const QFont& font) {
     for (const Face& face : faces_) {
       if (face.scalable && SameButSize(face.font, font)) return face.alone;
@@ -84,16 +84,16 @@ class FontReaches {
     return alone;
   }
 
-  std::vector<std::unique_ptr<FontReach>> reaches_;
+  std::vector<std::unique_ptr<Font>> fonts_;
   std::vector<Face> faces_;
 };
 
 // Adds to `missing` what `font` (with the fonts it falls back on) cannot draw.
-void CheckText(const QString& text, const FontReach& font, QString& missing) {
+void CheckText(const QString& text, const QFont& font, CaptionFonts& fonts, QString& missing) {
   for (const char32_t ch : text.toUcs4()) {
     if (ch <= U' ' || ch == U'&') continue;  // spaces and access-letter marks are not drawn
     const QString one = QString::fromUcs4(&ch, 1);
-    if (!missing.contains(one) && !font.CanDraw(ch)) missing += one;
+    if (!missing.contains(one) && !fonts.CanDraw(font, ch)) missing += one;
   }
 }
 
@@ -103,17 +103,17 @@ bool CanCheckFonts() { return !QFontDatabase::families().isEmpty(); }
 
 QString UndrawableCaptionChars(const QWidget& window) {
   QString missing;
-  FontReaches fonts;
+  CaptionFonts fonts;
   // Hidden ones too: the overlays are hidden until an error shows them.
   for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-    CheckText(button->text(), fonts.For(button->font()), missing);
+    CheckText(button->text(), button->font(), fonts, missing);
   }
   for (const QMenuBar* bar : window.findChildren<QMenuBar*>()) {
     for (const QAction* action : bar->actions()) {
-      CheckText(action->text(), fonts.For(bar->font()), missing);
+      CheckText(action->text(), bar->font(), fonts, missing);
       if (const QMenu* menu = action->menu()) {
         for (const QAction* item : menu->actions()) {
-          CheckText(item->text(), fonts.For(menu->font()), missing);
+          CheckText(item->text(), menu->font(), fonts, missing);
         }
       }
     }

@@ -1,7 +1,11 @@
 // The font check sees what the window really writes: with the project's font
 // installed nothing is missing; a caption with a character that no font has
 // is found, however hidden its button; one that only another font has is not.
+#include <QAction>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRawFont>
 #include <QTest>
@@ -10,6 +14,31 @@
 #include "WindowTestMain.h"
 #include "ui/FontCheck.h"
 #include "ui/Platform.h"
+
+namespace {
+
+// What the check answers by definition: each character of each caption asked
+// of its control's font with every fallback merged in, in the check's order.
+QString MergedFontsLack(const TForm1& form) {
+  QString missing;
+  const auto check = [&missing](const QString& text, const QFont& font) {
+    const QFontMetrics metrics(font);
+    for (const char32_t ch : text.toUcs4()) {
+      const QString one = QString::fromUcs4(&ch, 1);
+      if (ch > U' ' && ch != U'&' && !missing.contains(one) && !metrics.inFontUcs4(ch)) {
+        missing += one;
+      }
+    }
+  };
+  for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+    check(button->text(), button->font());
+  }
+  check(form.File1->menuAction()->text(), form.MainMenu1->font());
+  check(form.Exit1->text(), form.File1->font());
+  return missing;
+}
+
+}  // namespace
 
 class FontCheckTest : public WindowTest {
   Q_OBJECT
@@ -52,6 +81,32 @@ class FontCheckTest : public WindowTest {
     if (fallback.isEmpty()) QSKIP("no installed font has a letter the window's face lacks");
     overlay->setText(overlay->text() + fallback);
     QCOMPARE(UndrawableCaptionChars(Window().Form()), QString());
+  }
+
+  // The faces asked first give the merged fonts' answer: for characters of
+  // every script, one in 53 up to U+31FFF, on every key, both overlays and
+  // the menu, in rounds of a dozen a caption.
+  void sameAnswerAsTheMergedFonts() {
+    TForm1& form = Window().Form();
+    const QList<QAbstractButton*> buttons = form.findChildren<QAbstractButton*>();
+    char32_t ch = 0x21;
+    const auto next = [&ch](int count) {
+      QString text;
+      for (int i = 0; i < count; ++i, ch += 53) {
+        if (ch < 0xD800 || ch >= 0xE000) text += QString::fromUcs4(&ch, 1);
+      }
+      return text;
+    };
+    int rounds = 0;
+    for (; ch < 0x32000; ++rounds) {
+      for (QAbstractButton* button : buttons) button->setText(next(12));
+      form.File1->menuAction()->setText(next(6));
+      form.Exit1->setText(next(6));
+      const QString expected = MergedFontsLack(form);
+      QVERIFY(!expected.isEmpty());  // no font has every character
+      QCOMPARE(UndrawableCaptionChars(form), expected);
+    }
+    QCOMPARE(rounds, 8);
   }
 };
 
